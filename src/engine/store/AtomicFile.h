@@ -1,0 +1,29 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace ka {
+
+// The points inside an atomic write at which a kill would leave a different state on disk.
+enum class AtomicWriteStep {
+    TempWritten,  // the new contents are in the temporary file, maybe not on disk yet
+    TempSynced,   // the temporary file is on disk, the old file still in place
+    Renamed,      // the new file has replaced the old one; the folder entry is not synced yet
+};
+// Called as each step is reached; tests end the process there to play a kill.
+using AtomicWriteHook = std::function<void(AtomicWriteStep)>;
+
+// The temporary file beside `file` that a write goes through. A kill can leave it behind; the
+// next write truncates it.
+std::filesystem::path AtomicTempPath(const std::filesystem::path& file);
+
+// Replaces `file` with `contents` so that at any moment the file is either whole and old or
+// whole and new: write a temporary file in the same folder, sync it, rename it over `file`, sync
+// the folder. On failure returns false with the reason in `error`, and `file` is untouched.
+bool WriteFileAtomically(const std::filesystem::path& file, std::string_view contents,
+                         std::string& error, const AtomicWriteHook& hook = {});
+
+}  // namespace ka

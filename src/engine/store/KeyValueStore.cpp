@@ -1,0 +1,139 @@
+#include "engine/store/KeyValueStore.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <system_error>
+
+namespace ka {
+namespace {
+
+std::filesystem::path& ConfiguredDefaultFolder() {
+    static std::filesystem::path folder;
+    return folder;
+}
+
+std::filesystem::path DefaultFolder() {
+    if (const char* fromEnvironment = std::getenv(KeyValueStore::FolderVariable);
+        fromEnvironment != nullptr && *fromEnvironment != '\0') {
+        return fromEnvironment;
+    }
+    if (ConfiguredDefaultFolder().empty()) {
+        std::cerr << "KeyValueStore: no data folder (set " << KeyValueStore::FolderVariable
+                  << "); settings will not be saved\n";
+    }
+    return ConfiguredDefaultFolder();
+}
+
+std::filesystem::path FreeAsidePath(const std::filesystem::path& file) {
+    for (int n = 1;; ++n) {
+        std::filesystem::path aside = file;
+        aside += ".corrupt-" + std::to_string(n);
+        std::error_code ignored;
+        if (!std::filesystem::exists(aside, ignored) && !ignored) return aside;
+    }
+}
+
+template <typename T>
+T GetTyped(const StoreValues& values, const std::string& key, T defaultValue) {
+    const auto found = values.find(key);
+    if (found == values.end()) return defaultValue;
+    const T* value = std::get_if<T>(&found->second);
+    return value != nullptr ? *value : defaultValue;
+}
+
+}  // namespace
+
+KeyValueStore::KeyValueStore(std::filesystem::path folder)
+    : _file(folder.empty() ? std::filesystem::path() : std::move(folder) / FileName) {
+    Load();
+}
+
+KeyValueStore& KeyValueStore::Default() {
+    static KeyValueStore store(DefaultFolder());
+    return store;
+}
+
+void KeyValueStore::SetDefaultFolder(std::filesystem::path folder) {
+    ConfiguredDefaultFolder() = std::move(folder);
+}
+
+int KeyValueStore::GetInt(const std::string& key, int defaultValue) const {
+    return GetTyped(_values, key, defaultValue);
+}
+
+float KeyValueStore::GetFloat(const std::string& key, float defaultValue) const {
+    return GetTyped(_values, key, defaultValue);
+}
+
+void KeyValueStore::SetInt(const std::string& key, int value) { _values[key] = value; }
+
+void KeyValueStore::SetFloat(const std::string& key, float value) { _values[key] = value; }
+
+bool KeyValueStore::HasKey(const std::string& key) const { return _values.contains(key); }
+
+void KeyValueStore::DeleteKey(const std::string& key) { _values.erase(key); }
+
+bool KeyValueStore::Save() {
+    if (_file.empty()) {
+        std::cerr << "KeyValueStore: no data folder, nothing saved\n";
+        return false;
+    }
+    if (_corruptFileInPlace && !SetAsideCorruptFile("it could not be moved aside earlier")) {
+        std::cerr << "KeyValueStore: not saving over " << _file << "\n";
+        return false;
+    }
+    std::string text;
+    std::string error;
+    std::error_code folderError;
+    std::filesystem::create_directories(_file.parent_path(), folderError);
+    if (folderError) {
+        error = "cannot create " + _file.parent_path().string() + ": " + folderError.message();
+    } else if (EncodeStoreValues(_values, text, error) &&
+               WriteFileAtomically(_file, text, error, _saveHook)) {
+        return true;
+    }
+    std::cerr << "KeyValueStore: saving " << _file << " failed: " << error << "\n";
+    return false;
+}
+
+void KeyValueStore::Load() {
+    if (_file.empty()) return;
+    std::ifstream in(_file, std::ios::binary);
+    if (!in) {
+        const int openError = errno;
+        std::error_code ignored;
+        if (!std::filesystem::exists(_file, ignored) && !ignored) return;
+        SetAsideCorruptFile(std::string("cannot read it: ") + std::strerror(openError));
+        return;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::string error;
+    if (in.bad()) error = "cannot read it";
+    else if (DecodeStoreValues(text.str(), _values, error)) return;
+    SetAsideCorruptFile(error);
+}
+
+bool KeyValueStore::SetAsideCorruptFile(const std::string& reason) {
+    const std::filesystem::path aside = FreeAsidePath(_file);
+    std::error_code moveError;
+    std::filesystem::rename(_file, aside, moveError);
+    // Someone removed it meanwhile, so nothing is left to protect.
+    _corruptFileInPlace = moveError && moveError != std::errc::no_such_file_or_directory;
+    if (_corruptFileInPlace) {
+        std::cerr << "KeyValueStore: " << _file << " is damaged (" << reason
+                  << ") and cannot be moved aside (" << moveError.message()
+                  << "); using defaults and leaving the file as it is\n";
+        return false;
+    }
+    if (moveError) return true;
+    std::cerr << "KeyValueStore: " << _file << " is damaged (" << reason << "); moved it to "
+              << aside << " and using defaults\n";
+    return true;
+}
+
+}  // namespace ka

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+#include "engine/store/AtomicFile.h"
+#include "engine/store/StoreFormat.h"
+
+namespace ka {
+
+// The player's persistent values: integers and floats by key. Changes stay in memory until
+// Save(), which replaces the file on disk in one atomic step, so a kill at any moment leaves
+// either the previous file or the new one, never a mix.
+class KeyValueStore {
+public:
+    static constexpr const char* FileName = "settings.json";
+    static constexpr const char* FolderVariable = "KNOCKABOUT_DATA_DIR";
+
+    // Reads <folder>/settings.json. A missing file gives an empty store; an unreadable or
+    // malformed one gives an empty store and is first moved aside to settings.json.corrupt-<n>.
+    // An empty folder makes a store that lives in memory only and refuses to save.
+    explicit KeyValueStore(std::filesystem::path folder);
+
+    // The game-wide store, opened on first use: in $KNOCKABOUT_DATA_DIR when that is set,
+    // otherwise in the folder given to SetDefaultFolder.
+    static KeyValueStore& Default();
+    // The player's data folder (the app passes SDL_GetPrefPath); must come before Default().
+    static void SetDefaultFolder(std::filesystem::path folder);
+
+    // A key that holds a value of the other type reads as missing.
+    int GetInt(const std::string& key, int defaultValue = 0) const;
+    float GetFloat(const std::string& key, float defaultValue = 0.0f) const;
+    // Setting replaces whatever the key held, whatever its type.
+    void SetInt(const std::string& key, int value);
+    void SetFloat(const std::string& key, float value);
+    bool HasKey(const std::string& key) const;
+    void DeleteKey(const std::string& key);
+
+    // Writes every value to disk; reports the reason on stderr and returns false on failure.
+    bool Save();
+
+    const std::filesystem::path& FilePath() const { return _file; }
+    void SetSaveHook(AtomicWriteHook hook) { _saveHook = std::move(hook); }
+
+private:
+    void Load();
+    bool SetAsideCorruptFile(const std::string& reason);
+
+    std::filesystem::path _file;
+    StoreValues _values;
+    // A corrupt file that could not be moved aside must not be overwritten by a save.
+    bool _corruptFileInPlace = false;
+    AtomicWriteHook _saveHook;
+};
+
+}  // namespace ka

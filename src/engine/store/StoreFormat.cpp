@@ -1,0 +1,117 @@
+#include "engine/store/StoreFormat.h"
+
+#include <cmath>
+#include <limits>
+
+#include <nlohmann/json.hpp>
+
+namespace ka {
+namespace {
+
+constexpr int FormatVersion = 1;
+constexpr const char* IntTag = "int";
+constexpr const char* FloatTag = "float";
+
+// JSON has no words for these, and a store that failed to load over one would lose every setting.
+nlohmann::json EncodeFloat(float value) {
+    if (std::isnan(value)) return "nan";
+    if (std::isinf(value)) return value > 0 ? "inf" : "-inf";
+    return value;
+}
+
+bool DecodeFloat(const nlohmann::json& json, float& value) {
+    if (json.is_number()) {
+        const double wide = json.get<double>();
+        if (std::abs(wide) > std::numeric_limits<float>::max()) return false;
+        value = static_cast<float>(wide);
+        return true;
+    }
+    if (!json.is_string()) return false;
+    const auto& word = json.get_ref<const std::string&>();
+    if (word == "nan") value = std::numeric_limits<float>::quiet_NaN();
+    else if (word == "inf") value = std::numeric_limits<float>::infinity();
+    else if (word == "-inf") value = -std::numeric_limits<float>::infinity();
+    else return false;
+    return true;
+}
+
+bool DecodeInt(const nlohmann::json& json, int& value) {
+    if (!json.is_number_integer()) return false;
+    if (json.is_number_unsigned()) {
+        const auto wide = json.get<std::uint64_t>();
+        if (wide > static_cast<std::uint64_t>(std::numeric_limits<int>::max())) return false;
+        value = static_cast<int>(wide);
+        return true;
+    }
+    const auto wide = json.get<std::int64_t>();
+    if (wide < std::numeric_limits<int>::min() || wide > std::numeric_limits<int>::max()) return false;
+    value = static_cast<int>(wide);
+    return true;
+}
+
+bool DecodeEntry(const nlohmann::json& entry, StoreValue& value) {
+    if (!entry.is_object() || entry.size() != 1) return false;
+    const std::string& tag = entry.begin().key();
+    const nlohmann::json& payload = entry.begin().value();
+    if (tag == IntTag) {
+        int number = 0;
+        if (!DecodeInt(payload, number)) return false;
+        value = number;
+        return true;
+    }
+    if (tag == FloatTag) {
+        float number = 0.0f;
+        if (!DecodeFloat(payload, number)) return false;
+        value = number;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+bool EncodeStoreValues(const StoreValues& values, std::string& text, std::string& error) {
+    nlohmann::json entries = nlohmann::json::object();
+    for (const auto& [key, value] : values) {
+        if (const int* number = std::get_if<int>(&value)) entries[key] = {{IntTag, *number}};
+        else entries[key] = {{FloatTag, EncodeFloat(std::get<float>(value))}};
+    }
+    const nlohmann::json document = {{"version", FormatVersion}, {"entries", std::move(entries)}};
+    try {
+        text = document.dump(2) + "\n";
+    } catch (const nlohmann::json::exception& e) {
+        error = e.what();
+        return false;
+    }
+    return true;
+}
+
+bool DecodeStoreValues(std::string_view text, StoreValues& values, std::string& error) {
+    const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
+    if (document.is_discarded()) {
+        error = "not valid JSON";
+        return false;
+    }
+    if (!document.is_object() || document.value("version", nlohmann::json()) != FormatVersion) {
+        error = "expected an object with \"version\": " + std::to_string(FormatVersion);
+        return false;
+    }
+    const auto entries = document.find("entries");
+    if (entries == document.end() || !entries->is_object()) {
+        error = "expected an object \"entries\"";
+        return false;
+    }
+    StoreValues decoded;
+    for (const auto& [key, entry] : entries->items()) {
+        StoreValue value;
+        if (!DecodeEntry(entry, value)) {
+            error = "entry \"" + key + "\": expected {\"int\": a 32-bit integer} or {\"float\": a number}";
+            return false;
+        }
+        decoded.emplace(key, value);
+    }
+    values = std::move(decoded);
+    return true;
+}
+
+}  // namespace ka
