@@ -1,0 +1,230 @@
+#include "Sounds.h"
+
+#include "Dsp.h"
+
+namespace ka::synth {
+
+namespace {
+
+using Kind = Biquad::Kind;
+
+// Short and bright, so it reads as a tap on glass rather than a tone.
+std::vector<float> Click() {
+    std::vector<float> out(Samples(0.03f));
+    Noise noise(11);
+    Biquad air(Kind::Highpass, 3000, 0.7f);
+    for (size_t i = 0; i < out.size(); ++i) {
+        const float t = Time(static_cast<int>(i));
+        const float tone = 0.6f * std::sin(TwoPi * 2300 * t) + 0.3f * std::sin(TwoPi * 4700 * t);
+        out[i] = tone * Strike(t, 0.0005f, 0.004f) + 0.5f * air.Process(noise.Next()) * Strike(t, 0.0002f, 0.0015f);
+    }
+    FadeEnds(out, 0, 0.004f);
+    Normalise(out, 0.7f);
+    return out;
+}
+
+// A bubble: a sine whose pitch leaps upward as it dies away.
+std::vector<float> Pop() {
+    std::vector<float> out(Samples(0.14f));
+    float phase = 0;
+    for (size_t i = 0; i < out.size(); ++i) {
+        const float t = Time(static_cast<int>(i));
+        phase += TwoPi * Glide(t, 320, 1100, 0.06f) / Rate;
+        out[i] = (std::sin(phase) + 0.15f * std::sin(2 * phase)) * Strike(t, 0.003f, 0.028f);
+    }
+    FadeEnds(out, 0, 0.01f);
+    Normalise(out, 0.8f);
+    return out;
+}
+
+// Body of a heavy knock (a falling tone) under a dull slap of noise.
+std::vector<float> Thud() {
+    std::vector<float> out(Samples(0.3f));
+    Noise noise(23);
+    Biquad dull(Kind::Lowpass, 700, 0.8f);
+    float phase = 0;
+    for (size_t i = 0; i < out.size(); ++i) {
+        const float t = Time(static_cast<int>(i));
+        phase += TwoPi * Glide(t, 120, 45, 0.12f) / Rate;
+        out[i] = std::sin(phase) * Strike(t, 0.002f, 0.07f) + 0.8f * dull.Process(noise.Next()) * Strike(t, 0.001f, 0.02f);
+    }
+    FadeEnds(out, 0, 0.03f);
+    Normalise(out, 0.9f);
+    return out;
+}
+
+// Crack, body and tail: a broadband spike, a darkening noise burst, a low punch, and a room-ish
+// rumble that outlasts them.
+std::vector<float> Gunshot() {
+    std::vector<float> out(Samples(0.7f));
+    Noise noise(37);
+    Biquad body(Kind::Lowpass, 4000, 0.9f);
+    Biquad tail(Kind::Lowpass, 500, 0.7f);
+    float phase = 0;
+    for (size_t i = 0; i < out.size(); ++i) {
+        const float t = Time(static_cast<int>(i));
+        const float n = noise.Next();
+        body.Tune(Glide(t, 6000, 600, 0.15f));
+        phase += TwoPi * Glide(t, 140, 55, 0.08f) / Rate;
+        out[i] = n * Strike(t, 0.0003f, 0.006f) + 1.4f * body.Process(n) * Strike(t, 0.0005f, 0.06f) +
+                 0.9f * std::sin(phase) * Strike(t, 0.001f, 0.04f) + 1.2f * tail.Process(n) * Strike(t, 0.01f, 0.22f);
+    }
+    FadeEnds(out, 0, 0.1f);
+    Normalise(out, 0.95f);
+    return out;
+}
+
+// Low rumbling noise that closes down over a second, a sub-bass drop and scattered crackle.
+std::vector<float> Explosion() {
+    std::vector<float> out(Samples(1.2f));
+    Noise noise(41);
+    Noise crackleNoise(43);
+    Biquad rumble(Kind::Lowpass, 2500, 0.9f);
+    Biquad deep(Kind::Lowpass, 180, 0.8f);
+    float phase = 0;
+    float crackle = 0;
+    for (size_t i = 0; i < out.size(); ++i) {
+        const float t = Time(static_cast<int>(i));
+        const float n = noise.Next();
+        rumble.Tune(Glide(t, 3000, 140, 0.7f));
+        phase += TwoPi * Glide(t, 60, 28, 0.6f) / Rate;
+        // Sparse sharp ticks that thin out as the debris settles.
+        if (crackleNoise.Uniform(0, 1) < 0.004f * std::exp(-t / 0.3f)) crackle = crackleNoise.Uniform(0.3f, 0.8f);
+        crackle *= 0.93f;
+        const float envelope = Strike(t, 0.006f, 0.35f);
+        out[i] = envelope * (1.6f * rumble.Process(n) + 2.5f * deep.Process(n) + 0.7f * std::sin(phase)) +
+                 crackle * crackleNoise.Next() * envelope;
+    }
+    FadeEnds(out, 0, 0.25f);
+    Normalise(out, 0.95f);
+    return out;
+}
+
+// A burning fuse: bright hiss that sputters, with the odd spark.
+std::vector<float> Fuse() {
+    const int overlap = Samples(0.1f);
+    std::vector<float> raw(Samples(1.0f) + overlap);
+    Noise noise(53);
+    Noise sparks(59);
+    Wander sputter(61, 14);
+    Biquad hiss(Kind::Highpass, 2800, 0.7f);
+    Biquad sizzle(Kind::Bandpass, 6500, 1.5f);
+    float spark = 0;
+    for (auto& s : raw) {
+        const float n = noise.Next();
+        if (sparks.Uniform(0, 1) < 0.0006f) spark = sparks.Uniform(0.5f, 1.0f);
+        spark *= 0.9f;
+        const float level = 0.6f + 0.4f * std::clamp(sputter.Next() * 6, -1.0f, 1.0f);
+        s = level * (0.5f * hiss.Process(n) + 0.9f * sizzle.Process(n)) + spark * sparks.Next();
+    }
+    auto out = CloseLoop(raw, overlap);
+    Normalise(out, 0.6f);
+    return out;
+}
+
+// Rocket or firework: band of noise whose centre climbs, swelling in and dying away.
+std::vector<float> Whoosh() {
+    std::vector<float> out(Samples(1.1f));
+    Noise noise(67);
+    Biquad band(Kind::Bandpass, 400, 3.0f);
+    Biquad top(Kind::Lowpass, 800, 0.7f);
+    Biquad low(Kind::Lowpass, 300, 0.7f);
+    for (size_t i = 0; i < out.size(); ++i) {
+        const float t = Time(static_cast<int>(i));
+        const float n = noise.Next();
+        const float centre = Glide(t, 350, 3200, 0.9f);
+        band.Tune(centre);
+        top.Tune(centre * 2);
+        const float swell = std::min(t / 0.12f, 1.0f) * std::exp(-std::max(t - 0.25f, 0.0f) / 0.3f);
+        out[i] = swell * (2.5f * top.Process(band.Process(n)) + 0.8f * low.Process(n));
+    }
+    FadeEnds(out, 0.005f, 0.15f);
+    Normalise(out, 0.85f);
+    return out;
+}
+
+// Flamethrower roar: low filtered noise that flickers, with a crackling top.
+std::vector<float> Flame() {
+    const int overlap = Samples(0.15f);
+    std::vector<float> raw(Samples(1.2f) + overlap);
+    Noise noise(71);
+    Noise pops(73);
+    Wander flicker(79, 8);
+    Biquad roar(Kind::Lowpass, 650, 0.8f);
+    Biquad breath(Kind::Bandpass, 1600, 0.9f);
+    float pop = 0;
+    for (auto& s : raw) {
+        const float n = noise.Next();
+        if (pops.Uniform(0, 1) < 0.0008f) pop = pops.Uniform(0.2f, 0.5f);
+        pop *= 0.85f;
+        const float level = 0.75f + 0.25f * std::clamp(flicker.Next() * 8, -1.0f, 1.0f);
+        s = level * (2.0f * roar.Process(n) + 0.5f * breath.Process(n)) + pop * pops.Next();
+    }
+    auto out = CloseLoop(raw, overlap);
+    Normalise(out, 0.7f);
+    return out;
+}
+
+// Engine hum: firing pulses on a 50 Hz fundamental. Every partial completes a whole number of
+// cycles in the loop, so only the noise needs folding.
+std::vector<float> Motor() {
+    constexpr float Fundamental = 50;
+    const int overlap = Samples(0.1f);
+    const int length = Samples(1.0f);
+    std::vector<float> raw(length + overlap);
+    Noise noise(83);
+    Biquad grit(Kind::Bandpass, 900, 1.0f);
+    for (auto& s : raw) s = 0.08f * grit.Process(noise.Next());
+    auto out = CloseLoop(raw, overlap);
+    for (int i = 0; i < length; ++i) {
+        const float t = Time(i);
+        float tone = 0;
+        for (int h = 1; h <= 9; ++h) tone += std::sin(TwoPi * Fundamental * h * t + h * 0.7f) / (h * h * 0.5f + 0.5f);
+        // Each cylinder firing thumps the hum twice a cycle.
+        const float firing = 0.7f + 0.3f * std::sin(TwoPi * Fundamental * 2 * t);
+        out[i] += 0.4f * tone * firing;
+    }
+    Normalise(out, 0.6f);
+    return out;
+}
+
+// Wet hit: a soft low slap and a few droplets flicking off.
+std::vector<float> Splat() {
+    std::vector<float> out(Samples(0.4f));
+    Noise noise(89);
+    Noise drops(97);
+    Biquad slap(Kind::Lowpass, 1100, 1.1f);
+    struct Drop {
+        float start, pitch;
+    };
+    std::vector<Drop> droplets;
+    for (int d = 0; d < 5; ++d) droplets.push_back({drops.Uniform(0.03f, 0.25f), drops.Uniform(700, 1600)});
+    float phase = 0;
+    for (size_t i = 0; i < out.size(); ++i) {
+        const float t = Time(static_cast<int>(i));
+        slap.Tune(Glide(t, 1800, 400, 0.1f));
+        phase += TwoPi * Glide(t, 110, 60, 0.08f) / Rate;
+        float s = 1.5f * slap.Process(noise.Next()) * Strike(t, 0.002f, 0.05f) + 0.6f * std::sin(phase) * Strike(t, 0.002f, 0.03f);
+        for (const Drop& d : droplets) {
+            const float dt = t - d.start;
+            if (dt < 0 || dt > 0.05f) continue;
+            s += 0.18f * std::sin(TwoPi * Glide(dt, d.pitch, d.pitch * 0.5f, 0.04f) * dt) * Strike(dt, 0.001f, 0.01f);
+        }
+        out[i] = s;
+    }
+    FadeEnds(out, 0, 0.05f);
+    Normalise(out, 0.85f);
+    return out;
+}
+
+}  // namespace
+
+std::vector<Sound> SynthesiseAll() {
+    return {
+        {"click", Click()},     {"pop", Pop()},     {"thud", Thud()},     {"gunshot", Gunshot()},
+        {"explosion", Explosion()}, {"fuse", Fuse()}, {"whoosh", Whoosh()}, {"flame", Flame()},
+        {"motor", Motor()},     {"splat", Splat()},
+    };
+}
+
+}  // namespace ka::synth
