@@ -214,15 +214,18 @@ TEST_F(KeyValueStoreTest, ALaterCorruptFileDoesNotReplaceAnEarlierSetAsideCopy) 
     EXPECT_EQ(ReadText(Aside(2)), "second damage");
 }
 
+// In a forked child, because the default store is opened once per process and this one never
+// opens it.
 TEST_F(KeyValueStoreTest, TheDefaultStoreLivesInTheFolderNamedByTheEnvironment) {
-    ASSERT_EQ(::setenv(KeyValueStore::FolderVariable, _folder.Path().c_str(), 1), 0);
-    KeyValueStore::SetDefaultFolder(_folder.Path() / "ignored");
-    KeyValueStore& store = KeyValueStore::Default();
-    EXPECT_EQ(&store, &KeyValueStore::Default());
-    store.SetInt("FIRSTTIME", 0);
-    ASSERT_TRUE(store.Save());
+    EXPECT_EXIT(
+        {
+            ::setenv(KeyValueStore::FolderVariable, _folder.Path().c_str(), 1);
+            KeyValueStore::SetDefaultFolder(_folder.Path() / "overridden");
+            KeyValueStore::Default().SetInt("FIRSTTIME", 0);
+            std::_Exit(KeyValueStore::Default().Save() ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
     EXPECT_EQ(KeyValueStore(_folder.Path()).GetInt("FIRSTTIME", 1), 0);
-    ::unsetenv(KeyValueStore::FolderVariable);
 }
 
 }  // namespace
