@@ -32,8 +32,9 @@ std::filesystem::path FreeAsidePath(const std::filesystem::path& file) {
     for (int n = 1;; ++n) {
         std::filesystem::path aside = file;
         aside += ".corrupt-" + std::to_string(n);
-        std::error_code ignored;
-        if (!std::filesystem::exists(aside, ignored) && !ignored) return aside;
+        // A folder we cannot look into ends the search too; the rename then says why.
+        std::error_code unknown;
+        if (!std::filesystem::exists(aside, unknown)) return aside;
     }
 }
 
