@@ -1,0 +1,33 @@
+#pragma once
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace ka {
+
+// Where data files come from: the shipped assets folder, overlaid by extra roots (mods, tests).
+// A relative path never leaves the roots: absolute paths, "..", and links that point outside are
+// refused.
+class AssetRoots {
+public:
+    static AssetRoots& Default();
+
+    void SetRoots(std::vector<std::filesystem::path> rootsFirstWins);
+    void AddOverlay(std::filesystem::path root);  // searched before the others
+    const std::vector<std::filesystem::path>& Roots() const { return _roots; }
+
+    static bool IsSafeRelative(std::string_view relative);
+    // The first root that has the file; empty when none has it or the path is unsafe.
+    std::optional<std::filesystem::path> Resolve(std::string_view relative) const;
+    // Reads a whole file; throws LoadError (missing, unsafe) naming the path.
+    std::string ReadText(std::string_view relative) const;
+    // Every file below a folder in any root, relative, overlay first, without repeats.
+    std::vector<std::string> List(std::string_view folder, std::string_view extension) const;
+
+private:
+    std::vector<std::filesystem::path> _roots;
+};
+
+}  // namespace ka

@@ -1,0 +1,71 @@
+#pragma once
+#include <string>
+
+#include "engine/core/Lifetime.h"
+#include "engine/core/Routine.h"
+
+namespace ka {
+
+class SceneObject;
+class Transform;
+struct TypeInfo;
+
+// A behaviour on a scene object. The engine calls, in this order: Awake when created (or when its
+// object first becomes active), OnEnable, Start before its first Update, then Update every frame,
+// FixedUpdate every physics step and LateUpdate after all Updates; OnDisable, and OnDestroy when
+// its object is destroyed at the end of the frame.
+class Component : public Lifetime {
+public:
+    virtual ~Component();
+
+    SceneObject& Object() const { return *_object; }
+    Transform& GetTransform() const;
+    const TypeInfo* Type() const { return _type; }
+    const std::string& TypeName() const;
+
+    bool Enabled() const { return _enabled; }
+    void SetEnabled(bool enabled);
+    bool IsActiveAndEnabled() const;
+
+    template <class T> T* GetComponent() const;
+    template <class T> T* GetComponentInParent() const;
+    template <class T> T* GetComponentInChildren() const;
+
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines();
+    bool IsRoutineRunning(RoutineHandle handle) const;
+
+protected:
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+private:
+    friend class SceneObject;
+    friend class Engine;
+    friend class ObjectBuilder;
+
+    SceneObject* _object = nullptr;
+    const TypeInfo* _type = nullptr;
+    bool _enabled = true;
+    bool _awake = false;
+    bool _started = false;
+    bool _enableNotified = false;  // OnEnable was called and OnDisable not yet
+    bool _registered = false;
+};
+
+}  // namespace ka
+
+#include "engine/core/SceneObject.h"
+
+namespace ka {
+template <class T> T* Component::GetComponent() const { return _object->GetComponent<T>(); }
+template <class T> T* Component::GetComponentInParent() const { return _object->GetComponentInParent<T>(); }
+template <class T> T* Component::GetComponentInChildren() const { return _object->GetComponentInChildren<T>(); }
+}  // namespace ka

@@ -1,0 +1,281 @@
+#include "engine/core/Engine.h"
+
+#include <algorithm>
+
+#include "engine/core/Component.h"
+#include "engine/core/Log.h"
+#include "engine/core/Subsystem.h"
+#include "engine/core/Time.h"
+#include "engine/core/TypeInfo.h"
+
+namespace ka {
+namespace {
+Engine* current = nullptr;
+}
+
+Engine::Engine() {
+    current = this;
+    Time::Reset();
+}
+
+Engine::~Engine() {
+    // Everything goes through the normal end of life, so components release what they hold.
+    for (auto& root : _roots) root->Destroy();
+    FlushDestroyed();
+    _routines.Clear();
+    if (current == this) current = nullptr;
+}
+
+Engine& Engine::Get() { return *current; }
+bool Engine::Exists() { return current != nullptr; }
+
+SceneObject* Engine::CreateObject(std::string name, SceneObject* parent) {
+    return Attach(std::make_unique<SceneObject>(std::move(name)), parent);
+}
+
+SceneObject* Engine::Attach(std::unique_ptr<SceneObject> root, SceneObject* parent) {
+    SceneObject* object = root.get();
+    object->_parent = parent;
+    if (parent) parent->_children.push_back(std::move(root));
+    else _roots.push_back(std::move(root));
+    object->RefreshActiveInHierarchy(parent ? parent->ActiveInHierarchy() : true);
+    Wake(*object);
+    return object;
+}
+
+void Engine::Wake(SceneObject& root) {
+    // Every component of the tree is registered and awake before the first OnEnable, so OnEnable
+    // may rely on its neighbours' Awake.
+    std::vector<SceneObject*> order;
+    std::vector<SceneObject*> stack{&root};
+    while (!stack.empty()) {
+        SceneObject* o = stack.back();
+        stack.pop_back();
+        o->_attached = true;
+        order.push_back(o);
+        for (auto it = o->_children.rbegin(); it != o->_children.rend(); ++it) stack.push_back(it->get());
+    }
+    for (SceneObject* o : order)
+        for (const auto& c : o->_components) {
+            if (!c->_type) c->_type = TypeRegistry::Find(typeid(*c));
+            Register(*c);
+        }
+    for (SceneObject* o : order) {
+        if (!o->_activeInHierarchy) continue;
+        for (size_t i = 0; i < o->_components.size(); ++i) {
+            Component& c = *o->_components[i];
+            if (!c._awake) {
+                c._awake = true;
+                c.Awake();
+            }
+        }
+    }
+    for (SceneObject* o : order) {
+        if (!o->_activeInHierarchy) continue;
+        for (size_t i = 0; i < o->_components.size(); ++i) NotifyEnable(*o->_components[i]);
+    }
+}
+
+void Engine::Register(Component& component) {
+    if (component._registered) return;
+    component._registered = true;
+    if (!component._type) component._type = TypeRegistry::Find(typeid(component));
+    _components.push_back(&component);
+    _pendingStart.push_back(&component);
+}
+
+void Engine::NotifyEnable(Component& c) {
+    if (c._enableNotified || !c._enabled || !c._awake || !c._object->_activeInHierarchy) return;
+    c._enableNotified = true;
+    c.OnEnable();
+}
+
+void Engine::NotifyDisable(Component& c) {
+    if (!c._enableNotified) return;
+    c._enableNotified = false;
+    c.OnDisable();
+}
+
+SceneObject* Engine::Find(std::string_view path) const {
+    const size_t slash = path.find('/');
+    const std::string_view rootName = path.substr(0, slash);
+    for (const auto& root : _roots) {
+        if (root->_destroying || root->Name() != rootName) continue;
+        if (slash == std::string_view::npos) return root.get();
+        if (SceneObject* found = root->Find(path.substr(slash + 1))) return found;
+    }
+    return nullptr;
+}
+
+std::vector<SceneObject*> Engine::FindWithTag(std::string_view tag) const {
+    std::vector<SceneObject*> out;
+    std::vector<SceneObject*> stack;
+    for (auto it = _roots.rbegin(); it != _roots.rend(); ++it) stack.push_back(it->get());
+    while (!stack.empty()) {
+        SceneObject* o = stack.back();
+        stack.pop_back();
+        if (o->_activeInHierarchy && !o->_destroying && o->CompareTag(tag)) out.push_back(o);
+        for (auto it = o->_children.rbegin(); it != o->_children.rend(); ++it) stack.push_back(it->get());
+    }
+    return out;
+}
+
+void Engine::QueueDestroy(SceneObject& object) {
+    if (object._destroying) return;
+    object._destroying = true;
+    _destroyQueue.push_back(&object);
+}
+
+void Engine::FlushDestroyed() {
+    // OnDestroy handlers may destroy more; keep going until the queue stays empty.
+    while (!_destroyQueue.empty()) {
+        std::vector<SceneObject*> queue;
+        queue.swap(_destroyQueue);
+        // A child whose ancestor is also queued goes with the ancestor; decide before anything is freed.
+        const std::vector<SceneObject*> queued = queue;
+        std::erase_if(queue, [&](SceneObject* object) {
+            for (SceneObject* p = object->_parent; p; p = p->_parent)
+                if (std::find(queued.begin(), queued.end(), p) != queued.end()) return true;
+            return false;
+        });
+        for (SceneObject* object : queue) TearDown(*object);
+        for (SceneObject* object : queue) {
+            auto& list = object->_parent ? object->_parent->_children : _roots;
+            auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == object; });
+            if (it != list.end()) list.erase(it);
+        }
+    }
+    CompactComponents();
+}
+
+void Engine::TearDown(SceneObject& object) {
+    object._destroying = true;
+    for (const auto& child : object._children) TearDown(*child);
+    for (const auto& c : object._components) NotifyDisable(*c);
+    for (const auto& c : object._components) {
+        if (c->_awake) c->OnDestroy();
+        _routines.StopAll(*c);
+        c->EndLife();
+        if (c->_registered) _componentsDirty = true;
+        c->_registered = false;
+    }
+    object.EndLife();
+    object._attached = false;
+}
+
+void Engine::CompactComponents() {
+    if (!_componentsDirty) return;
+    auto gone = [](Component* c) { return !c->_registered; };
+    std::erase_if(_components, gone);
+    std::erase_if(_pendingStart, gone);
+    _componentsDirty = false;
+}
+
+void Engine::RunStarts() {
+    // Start may add components; they are appended and started in the same pass.
+    for (size_t i = 0; i < _pendingStart.size(); ++i) {
+        Component* c = _pendingStart[i];
+        if (!c || !c->_registered) continue;
+        if (!c->IsActiveAndEnabled() || !c->_awake) continue;
+        c->_started = true;
+        c->Start();
+    }
+    std::erase_if(_pendingStart, [](Component* c) { return c->_started || !c->_registered; });
+}
+
+void Engine::FixedUpdates() {
+    const size_t count = _components.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = _components[i];
+        if (c->_started && c->_enableNotified && !c->_object->_destroying) c->FixedUpdate();
+    }
+}
+
+void Engine::Updates() {
+    const size_t count = _components.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = _components[i];
+        if (c->_started && c->_enableNotified && !c->_object->_destroying) c->Update();
+    }
+}
+
+void Engine::LateUpdates() {
+    const size_t count = _components.size();
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = _components[i];
+        if (c->_started && c->_enableNotified && !c->_object->_destroying) c->LateUpdate();
+    }
+}
+
+void Engine::Frame(float unscaledDeltaTime) {
+    if (unscaledDeltaTime < 0) unscaledDeltaTime = 0;
+    for (Subsystem* s : _subsystems) s->FrameBegin();
+
+    Time::_unscaledDeltaTime = unscaledDeltaTime;
+    Time::_deltaTime = unscaledDeltaTime * Time::_timeScale;
+    Time::_unscaledTime += unscaledDeltaTime;
+    Time::_gameTime += Time::_deltaTime;
+
+    RunStarts();
+    // Fixed steps behind an accumulator of game time; past the cap the backlog is dropped rather
+    // than letting a slow frame snowball into slower ones.
+    _accumulator += Time::_deltaTime;
+    int steps = 0;
+    while (_accumulator >= Time::_fixedDeltaTime && steps < Time::_maxSteps) {
+        Time::_inFixedStep = true;
+        FixedUpdates();
+        for (Subsystem* s : _subsystems) s->FixedStep(Time::_fixedDeltaTime);
+        Time::_inFixedStep = false;
+        _accumulator -= Time::_fixedDeltaTime;
+        ++steps;
+    }
+    if (steps == Time::_maxSteps && _accumulator >= Time::_fixedDeltaTime) _accumulator = 0;
+    Time::_alpha = static_cast<float>(_accumulator / Time::_fixedDeltaTime);
+
+    RunStarts();
+    Updates();
+    _routines.ResumeDue();
+    for (Subsystem* s : _subsystems) s->Update();
+    LateUpdates();
+    for (Subsystem* s : _subsystems) s->LateUpdate();
+    for (Subsystem* s : _subsystems) s->Render();
+
+    FlushDestroyed();
+    DoPendingSceneLoad();
+    for (Subsystem* s : _subsystems) s->FrameEnd();
+    ++Time::_frameCount;
+}
+
+void Engine::LoadScene(std::string name) {
+    _pendingScene = std::move(name);
+    _hasPendingScene = true;
+}
+
+void Engine::DoPendingSceneLoad() {
+    if (!_hasPendingScene) return;
+    _hasPendingScene = false;
+    const std::string name = std::move(_pendingScene);
+    if (!SceneLoader) {
+        LogError("no scene loader is set; cannot load scene \"" + name + "\"");
+        return;
+    }
+    SceneLoader(name);
+}
+
+void Engine::ReplaceScene(std::string name, std::vector<std::unique_ptr<SceneObject>> roots) {
+    for (auto& root : _roots)
+        if (!root->_persistent) root->Destroy();
+    FlushDestroyed();
+    _sceneName = std::move(name);
+    for (auto& root : roots) Attach(std::move(root));
+    for (Subsystem* s : _subsystems) s->SceneLoaded();
+}
+
+void Engine::AddSubsystem(Subsystem* subsystem) {
+    if (std::find(_subsystems.begin(), _subsystems.end(), subsystem) == _subsystems.end())
+        _subsystems.push_back(subsystem);
+}
+
+void Engine::RemoveSubsystem(Subsystem* subsystem) { std::erase(_subsystems, subsystem); }
+
+}  // namespace ka

@@ -1,0 +1,59 @@
+#include "engine/core/FieldCodec.h"
+
+#include <cctype>
+#include <cstdlib>
+
+#include "engine/core/SceneObject.h"
+
+namespace ka {
+namespace {
+bool ParseHexColor(const std::string& text, Color& c) {
+    if (text.size() != 7 && text.size() != 9) return false;
+    if (text[0] != '#') return false;
+    for (size_t i = 1; i < text.size(); ++i)
+        if (!std::isxdigit(static_cast<unsigned char>(text[i]))) return false;
+    auto channel = [&](size_t at) { return static_cast<float>(std::strtol(text.substr(at, 2).c_str(), nullptr, 16)) / 255.0f; };
+    c = {channel(1), channel(3), channel(5), text.size() == 9 ? channel(7) : 1.0f};
+    return true;
+}
+}  // namespace
+
+void FieldCodec<Color>::Read(const Json& j, Color& c, LoadContext& ctx) {
+    if (j.is_string() && ParseHexColor(j.get<std::string>(), c)) return;
+    if (j.is_array() && (j.size() == 3 || j.size() == 4)) {
+        float v[4] = {1, 1, 1, 1};
+        bool numbers = true;
+        for (size_t i = 0; i < j.size(); ++i) {
+            if (!j[i].is_number()) numbers = false;
+            else v[i] = j[i].get<float>();
+        }
+        if (numbers) {
+            c = {v[0], v[1], v[2], v[3]};
+            return;
+        }
+    }
+    ctx.Fail("expected a colour [r, g, b, a] or \"#RRGGBB(AA)\", got " + j.dump());
+}
+
+void FieldCodec<TemplateRef>::Read(const Json& j, TemplateRef& v, LoadContext& ctx) {
+    v = {};
+    if (j.is_null() || (j.is_string() && j.get<std::string>().empty())) return;
+    if (!j.is_string()) ctx.Fail("expected a template name, got " + j.dump());
+    v.name = j.get<std::string>();
+    v.target = ctx.FindTemplate(v.name);
+}
+
+void FieldCodec<Ref<SceneObject>>::Read(const Json& j, Ref<SceneObject>& v, LoadContext& ctx) {
+    v = nullptr;
+    if (j.is_null() || (j.is_string() && j.get<std::string>().empty())) return;
+    if (!j.is_string()) ctx.Fail("expected a path to an object, got " + j.dump());
+    Ref<SceneObject>* slot = &v;
+    ctx.DeferReference(j.get<std::string>(), [slot](SceneObject* target) -> std::string {
+        *slot = target;
+        return "";
+    });
+}
+
+Json FieldCodec<Ref<SceneObject>>::Write(const Ref<SceneObject>& v) { return v ? Json(v->Path()) : Json(); }
+
+}  // namespace ka

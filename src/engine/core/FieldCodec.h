@@ -1,0 +1,174 @@
+#pragma once
+#include <array>
+#include <glm/glm.hpp>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Component.h"
+#include "engine/core/Lifetime.h"
+#include "engine/core/LoadContext.h"
+#include "engine/core/TemplateRef.h"
+#include "engine/core/TypeInfo.h"
+
+namespace ka {
+
+using Json = nlohmann::json;
+
+// How one field type is read from data and written to a dump. Specialise it for new field types.
+template <class T, class Enable = void>
+struct FieldCodec;
+
+// Names of an enumeration's values in data: specialise with
+//   static constexpr std::array<std::pair<E, const char*>, N> Values{...};
+template <class E>
+struct EnumNames;
+
+namespace detail {
+inline float Round(float v) {
+    // Dumps are for reading and diffing: four decimals say enough and hide float noise.
+    const double r = std::round(static_cast<double>(v) * 10000.0) / 10000.0;
+    return static_cast<float>(r == 0 ? 0.0 : r);
+}
+}  // namespace detail
+
+template <>
+struct FieldCodec<bool> {
+    static void Read(const Json& j, bool& v, LoadContext& ctx) {
+        if (!j.is_boolean()) ctx.Fail("expected true or false, got " + j.dump());
+        v = j.get<bool>();
+    }
+    static Json Write(bool v) { return v; }
+};
+
+template <>
+struct FieldCodec<int> {
+    static void Read(const Json& j, int& v, LoadContext& ctx) {
+        if (!j.is_number_integer()) ctx.Fail("expected a whole number, got " + j.dump());
+        v = j.get<int>();
+    }
+    static Json Write(int v) { return v; }
+};
+
+template <>
+struct FieldCodec<float> {
+    static void Read(const Json& j, float& v, LoadContext& ctx) {
+        if (!j.is_number()) ctx.Fail("expected a number, got " + j.dump());
+        v = j.get<float>();
+    }
+    static Json Write(float v) { return detail::Round(v); }
+};
+
+template <>
+struct FieldCodec<std::string> {
+    static void Read(const Json& j, std::string& v, LoadContext& ctx) {
+        if (!j.is_string()) ctx.Fail("expected a string, got " + j.dump());
+        v = j.get<std::string>();
+    }
+    static Json Write(const std::string& v) { return v; }
+};
+
+template <int N>
+inline void ReadFloats(const Json& j, float* out, LoadContext& ctx, const char* what) {
+    if (!j.is_array() || j.size() != N) ctx.Fail(std::string("expected ") + what + ", got " + j.dump());
+    for (int i = 0; i < N; ++i) {
+        if (!j[i].is_number()) ctx.Fail(std::string("expected ") + what + ", got " + j.dump());
+        out[i] = j[i].get<float>();
+    }
+}
+
+template <>
+struct FieldCodec<glm::vec2> {
+    static void Read(const Json& j, glm::vec2& v, LoadContext& ctx) { ReadFloats<2>(j, &v.x, ctx, "[x, y]"); }
+    static Json Write(glm::vec2 v) { return Json::array({detail::Round(v.x), detail::Round(v.y)}); }
+};
+
+template <>
+struct FieldCodec<glm::vec3> {
+    static void Read(const Json& j, glm::vec3& v, LoadContext& ctx) { ReadFloats<3>(j, &v.x, ctx, "[x, y, z]"); }
+    static Json Write(glm::vec3 v) {
+        return Json::array({detail::Round(v.x), detail::Round(v.y), detail::Round(v.z)});
+    }
+};
+
+// [r, g, b, a] from 0 to 1, or "#RRGGBB" / "#RRGGBBAA".
+template <>
+struct FieldCodec<Color> {
+    static void Read(const Json& j, Color& c, LoadContext& ctx);
+    static Json Write(const Color& c) {
+        return Json::array({detail::Round(c.r), detail::Round(c.g), detail::Round(c.b), detail::Round(c.a)});
+    }
+};
+
+template <class E>
+struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
+    static void Read(const Json& j, E& v, LoadContext& ctx) {
+        if (j.is_string()) {
+            for (const auto& [value, name] : EnumNames<E>::Values)
+                if (j.get<std::string>() == name) {
+                    v = value;
+                    return;
+                }
+        }
+        std::string names;
+        for (const auto& entry : EnumNames<E>::Values) names += std::string(names.empty() ? "" : ", ") + entry.second;
+        ctx.Fail("expected one of " + names + ", got " + j.dump());
+    }
+    static Json Write(E v) {
+        for (const auto& [value, name] : EnumNames<E>::Values)
+            if (value == v) return name;
+        return static_cast<int>(v);
+    }
+};
+
+template <class T>
+struct FieldCodec<std::vector<T>> {
+    static void Read(const Json& j, std::vector<T>& v, LoadContext& ctx) {
+        if (!j.is_array()) ctx.Fail("expected a list, got " + j.dump());
+        v.clear();
+        v.resize(j.size());
+        for (size_t i = 0; i < j.size(); ++i) FieldCodec<T>::Read(j[i], v[i], ctx);
+    }
+    static Json Write(const std::vector<T>& v) {
+        Json out = Json::array();
+        for (const auto& item : v) out.push_back(FieldCodec<T>::Write(item));
+        return out;
+    }
+};
+
+template <>
+struct FieldCodec<TemplateRef> {
+    static void Read(const Json& j, TemplateRef& v, LoadContext& ctx);
+    static Json Write(const TemplateRef& v) { return v.name.empty() ? Json() : Json(v.name); }
+};
+
+// A reference inside the tree: "Fuse", "Body/Head"; null or "" for none.
+template <>
+struct FieldCodec<Ref<SceneObject>> {
+    static void Read(const Json& j, Ref<SceneObject>& v, LoadContext& ctx);
+    static Json Write(const Ref<SceneObject>& v);
+};
+
+// A component on an object inside the tree, found by its type on the object at the path.
+template <class T>
+struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
+    static void Read(const Json& j, Ref<T>& v, LoadContext& ctx) {
+        v = nullptr;
+        if (j.is_null() || (j.is_string() && j.get<std::string>().empty())) return;
+        if (!j.is_string()) ctx.Fail("expected a path to an object, got " + j.dump());
+        Ref<T>* slot = &v;
+        ctx.DeferReference(j.get<std::string>(), [slot](SceneObject* target) -> std::string {
+            T* found = target->GetComponent<T>();
+            if (!found) return "the object has no component of the expected type";
+            *slot = found;
+            return "";
+        });
+    }
+    static Json Write(const Ref<T>& v) {
+        return v ? Json(v->Object().Path()) : Json();
+    }
+};
+
+}  // namespace ka

@@ -1,0 +1,71 @@
+#pragma once
+#include <string>
+#include <type_traits>
+
+#include "engine/core/FieldCodec.h"
+
+namespace ka {
+
+// Handed to a component type's static Declare(Fields<T>&): each field and callable method is
+// declared once, and that one table serves loading, dumping and data-bound listeners.
+template <class T>
+class Fields {
+public:
+    explicit Fields(TypeInfo& info) : _info(info) {}
+
+    template <class C, class M>
+        requires std::is_base_of_v<C, T>
+    Fields& Field(std::string name, M C::*member) {
+        _info.fields.push_back(FieldInfo{
+            std::move(name),
+            [member](Component& c, const Json& j, LoadContext& ctx) {
+                FieldCodec<M>::Read(j, static_cast<T&>(c).*member, ctx);
+            },
+            [member](const Component& c) -> Json { return FieldCodec<M>::Write(static_cast<const T&>(c).*member); },
+        });
+        return *this;
+    }
+
+    template <class C>
+        requires std::is_base_of_v<C, T>
+    Fields& Method(std::string name, void (C::*method)()) {
+        _info.methods.push_back({std::move(name), [method](Component& c, const Json&) { (static_cast<T&>(c).*method)(); }});
+        return *this;
+    }
+
+    template <class C, class A>
+        requires std::is_base_of_v<C, T> && (std::is_arithmetic_v<A>)
+    Fields& Method(std::string name, void (C::*method)(A)) {
+        _info.methods.push_back({std::move(name), [method](Component& c, const Json& argument) {
+                                     A value{};
+                                     if (argument.is_number() || argument.is_boolean()) value = argument.get<A>();
+                                     (static_cast<T&>(c).*method)(value);
+                                 }});
+        return *this;
+    }
+
+private:
+    TypeInfo& _info;
+};
+
+template <class T, class Base>
+bool RegisterComponent(const char* name) {
+    static_assert(std::is_base_of_v<Component, T>, "only components are registered");
+    static_assert(std::is_base_of_v<Base, T>, "the base given must be a base of the type");
+    TypeInfo info(name, typeid(T), typeid(Base));
+    info.abstract = std::is_abstract_v<T>;
+    if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
+        info.create = [] { return std::unique_ptr<Component>(new T()); };
+    TypeInfo& stored = TypeRegistry::Add(std::move(info));
+    if constexpr (requires(Fields<T>& f) { T::Declare(f); }) {
+        Fields<T> fields(stored);
+        T::Declare(fields);
+    }
+    return true;
+}
+
+}  // namespace ka
+
+// In the type's .cpp file: KA_COMPONENT(RigidBody, ka::Component);
+#define KA_COMPONENT(Type, Base) \
+    [[maybe_unused]] static const bool kaRegistered##Type = ::ka::RegisterComponent<Type, Base>(#Type)

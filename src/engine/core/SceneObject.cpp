@@ -1,0 +1,161 @@
+#include "engine/core/SceneObject.h"
+
+#include <algorithm>
+
+#include "engine/core/Component.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Layers.h"
+
+namespace ka {
+namespace {
+uint64_t objectCounter = 0;
+}
+
+SceneObject::SceneObject(std::string name) : _name(std::move(name)), _id(++objectCounter), _transform(*this) {}
+
+SceneObject::~SceneObject() {
+    // Children first, then components, so that a component's destructor still finds its object.
+    _children.clear();
+    _components.clear();
+}
+
+void SceneObject::SetLayer(int layer) {
+    if (layer < 0 || layer >= Layers::Count || layer == _layer) return;
+    _layer = layer;
+    if (_attached && Engine::Exists()) Engine::Get().LayerChanged.Invoke(*this);
+}
+
+void SceneObject::SetLayer(std::string_view layerName) {
+    const int layer = Layers::NameToLayer(layerName);
+    if (layer >= 0) SetLayer(layer);
+}
+
+SceneObject& SceneObject::Root() {
+    SceneObject* o = this;
+    while (o->_parent) o = o->_parent;
+    return *o;
+}
+
+void SceneObject::SetActive(bool active) {
+    if (_activeSelf == active) return;
+    _activeSelf = active;
+    const bool parentActive = _parent ? _parent->_activeInHierarchy : true;
+    RefreshActiveInHierarchy(parentActive);
+}
+
+void SceneObject::RefreshActiveInHierarchy(bool parentActive) {
+    const bool now = parentActive && _activeSelf;
+    if (now == _activeInHierarchy) return;
+    _activeInHierarchy = now;
+    if (_attached && Engine::Exists()) {
+        Engine& engine = Engine::Get();
+        if (!now)
+            for (const auto& c : _components) engine.NotifyDisable(*c);
+        for (const auto& child : _children) child->RefreshActiveInHierarchy(now);
+        if (now) {
+            for (const auto& c : _components) {
+                if (!c->_awake) {
+                    c->_awake = true;
+                    c->Awake();
+                }
+            }
+            for (const auto& c : _components) engine.NotifyEnable(*c);
+        }
+        engine.ActiveChanged.Invoke(*this);
+    } else {
+        for (const auto& child : _children) child->RefreshActiveInHierarchy(now);
+    }
+}
+
+void SceneObject::SetParent(SceneObject* parent, bool keepWorld) {
+    if (parent == _parent || parent == this || (parent && parent->IsChildOf(*this))) return;
+    const glm::vec3 worldPosition = _transform.Position();
+    const glm::quat worldRotation = _transform.Rotation();
+    const glm::vec3 worldScale = _transform.LossyScale();
+
+    std::unique_ptr<SceneObject> self;
+    auto take = [&](std::vector<std::unique_ptr<SceneObject>>& list) {
+        auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == this; });
+        if (it != list.end()) {
+            self = std::move(*it);
+            list.erase(it);
+        }
+    };
+    if (_parent) take(_parent->_children);
+    else if (_attached && Engine::Exists()) take(Engine::Get()._roots);
+    if (!self) return;  // a detached root is owned by whoever built it
+
+    _parent = parent;
+    if (parent) parent->_children.push_back(std::move(self));
+    else Engine::Get()._roots.push_back(std::move(self));
+
+    if (keepWorld) {
+        _transform.SetPosition(worldPosition);
+        _transform.SetRotation(worldRotation);
+        const glm::vec3 parentScale = parent ? parent->GetTransform().LossyScale() : glm::vec3(1);
+        glm::vec3 local = worldScale;
+        for (int i = 0; i < 3; ++i)
+            if (parentScale[i] != 0) local[i] = worldScale[i] / parentScale[i];
+        _transform.SetLocalScale(local);
+    } else {
+        _transform.MarkDirty();
+    }
+    RefreshActiveInHierarchy(parent ? parent->_activeInHierarchy : true);
+}
+
+bool SceneObject::IsChildOf(const SceneObject& ancestor) const {
+    for (const SceneObject* o = _parent; o; o = o->_parent)
+        if (o == &ancestor) return true;
+    return false;
+}
+
+SceneObject* SceneObject::Find(std::string_view path) {
+    SceneObject* current = this;
+    while (!path.empty() && current) {
+        const size_t slash = path.find('/');
+        const std::string_view part = path.substr(0, slash);
+        path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+        if (part.empty() || part == ".") continue;
+        SceneObject* next = nullptr;
+        for (const auto& child : current->_children)
+            if (child->_name == part) {
+                next = child.get();
+                break;
+            }
+        current = next;
+    }
+    return current;
+}
+
+std::string SceneObject::Path() const {
+    return _parent ? _parent->Path() + "/" + _name : _name;
+}
+
+void SceneObject::Destroy() {
+    if (_destroying) return;
+    if (_attached && Engine::Exists()) Engine::Get().QueueDestroy(*this);
+    else _destroying = true;
+}
+
+void SceneObject::DontDestroyOnLoad() {
+    if (_parent) SetParent(nullptr, true);
+    _persistent = true;
+}
+
+Component* SceneObject::AddComponent(std::unique_ptr<Component> component) {
+    Component* c = component.get();
+    c->_object = this;
+    _components.push_back(std::move(component));
+    if (_attached && Engine::Exists()) {
+        Engine& engine = Engine::Get();
+        engine.Register(*c);
+        if (_activeInHierarchy) {
+            c->_awake = true;
+            c->Awake();
+            engine.NotifyEnable(*c);
+        }
+    }
+    return c;
+}
+
+}  // namespace ka

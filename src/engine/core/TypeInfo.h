@@ -1,0 +1,57 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <nlohmann/json_fwd.hpp>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+namespace ka {
+
+class Component;
+class LoadContext;
+
+struct FieldInfo {
+    std::string name;
+    std::function<void(Component&, const nlohmann::json&, LoadContext&)> read;
+    std::function<nlohmann::json(const Component&)> write;
+};
+
+// A method that data can name: a button's click listener, a slider's value listener.
+struct MethodInfo {
+    std::string name;
+    std::function<void(Component&, const nlohmann::json& argument)> call;
+};
+
+// What the engine knows of a component type: its name in data, how to make one, its fields (the
+// same table loads templates and writes state dumps) and the methods data may call.
+struct TypeInfo {
+    TypeInfo(std::string typeName, std::type_index self, std::type_index base)
+        : name(std::move(typeName)), type(self), baseType(base) {}
+
+    std::string name;
+    std::type_index type;
+    std::type_index baseType;
+    bool abstract = false;
+    std::function<std::unique_ptr<Component>()> create;
+    std::vector<FieldInfo> fields;
+    std::vector<MethodInfo> methods;
+
+    const TypeInfo* Base() const;
+    const FieldInfo* FindField(std::string_view fieldName) const;
+    const MethodInfo* FindMethod(std::string_view methodName) const;
+    std::vector<const FieldInfo*> AllFields() const;  // the base's first
+    std::vector<std::string> FieldNames() const;
+    bool IsA(const TypeInfo& other) const;
+};
+
+class TypeRegistry {
+public:
+    static TypeInfo& Add(TypeInfo info);
+    static const TypeInfo* Find(std::string_view name);
+    static const TypeInfo* Find(std::type_index type);
+    static std::vector<const TypeInfo*> All();
+};
+
+}  // namespace ka

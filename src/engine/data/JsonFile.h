@@ -1,0 +1,12 @@
+#pragma once
+#include <nlohmann/json.hpp>
+#include <string>
+
+namespace ka {
+
+// Parses a data file's text; a syntax fault becomes a LoadError naming the file, line and column.
+nlohmann::json ParseJson(const std::string& text, const std::string& file);
+// Reads and parses a file from the asset roots.
+nlohmann::json LoadJsonAsset(const std::string& relativePath);
+
+}  // namespace ka

@@ -1,0 +1,50 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/core/LoadContext.h"
+#include "engine/core/SceneObject.h"
+
+namespace ka {
+
+class TemplateLibrary;
+
+// Builds object trees from data, off-scene: nothing is attached or woken here, so a fault throws
+// a LoadError and leaves nothing half-built behind.
+class ObjectBuilder final : public LoadContext {
+public:
+    ObjectBuilder(TemplateLibrary& library, std::string file);
+
+    // One object node with its components and children; references inside it are bound against
+    // it before it is returned.
+    std::unique_ptr<SceneObject> BuildTree(const nlohmann::json& node, const std::string& where);
+    // Several roots that may refer to each other by "Root/Child" (a scene).
+    std::vector<std::unique_ptr<SceneObject>> BuildRoots(const nlohmann::json& nodes, const std::string& where);
+
+    [[noreturn]] void Fail(const std::string& expected) override;
+    void DeferReference(std::string path, std::function<std::string(SceneObject*)> bind) override;
+    const Template* FindTemplate(const std::string& name) override;
+
+private:
+    struct Pending {
+        std::string path;
+        std::string where;
+        std::function<std::string(SceneObject*)> bind;
+    };
+
+    std::unique_ptr<SceneObject> BuildNode(const nlohmann::json& node);
+    std::unique_ptr<SceneObject> BuildFromTemplate(const nlohmann::json& node);
+    void ApplyPlacement(const nlohmann::json& node, SceneObject& object);
+    void BuildComponent(const nlohmann::json& entry, SceneObject& object);
+    void Bind(std::vector<Pending>& pending, const std::function<SceneObject*(const std::string&)>& find);
+
+    TemplateLibrary& _library;
+    std::string _file;
+    std::vector<std::string> _where;
+    std::vector<Pending> _pending;
+};
+
+}  // namespace ka

@@ -1,0 +1,13 @@
+#pragma once
+#include <nlohmann/json.hpp>
+
+namespace ka {
+
+class SceneObject;
+
+// The scene as data: every object with its name, template, tag, layer, active flag, world
+// position, rotation and scale, and every component's declared fields. Same run, same dump.
+nlohmann::json DumpScene();
+nlohmann::json DumpObject(const SceneObject& object);
+
+}  // namespace ka
