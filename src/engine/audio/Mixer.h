@@ -19,6 +19,9 @@ public:
     Mixer();
     ~Mixer();
     Mixer(const Mixer&) = delete;
+    // The game's one mixer, which audio sources play through and the app opens.
+    static Mixer& Main();
+
     Mixer& operator=(const Mixer&) = delete;
 
     // Returns whether a real device was opened; false leaves the mixer silent but working.
