@@ -139,13 +139,13 @@ void Engine::FlushDestroyed() {
             return false;
         });
         for (SceneObject* object : queue) TearDown(*object);
+        CompactComponents();  // before the memory goes
         for (SceneObject* object : queue) {
             auto& list = object->_parent ? object->_parent->_children : _roots;
             auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == object; });
             if (it != list.end()) list.erase(it);
         }
     }
-    CompactComponents();
 }
 
 void Engine::TearDown(SceneObject& object) {
