@@ -1,6 +1,48 @@
 #include <cstdio>
+#include <exception>
 
-int main() {
-    std::puts("Knockabout");
+#include "app/CommandLine.h"
+#include "engine/automation/Runtime.h"
+#include "engine/automation/Scenario.h"
+#include "engine/core/Log.h"
+#include "engine/data/SceneLoader.h"
+
+namespace {
+constexpr const char* firstScene = "Play";
+}
+
+int main(int argc, char** argv) {
+    app::CommandLine cl;
+    try {
+        cl = app::ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const std::invalid_argument& e) {
+        std::fprintf(stderr, "knockabout: %s\n%s", e.what(), app::Usage());
+        return 2;
+    }
+    if (cl.help) {
+        std::fputs(app::Usage(), stdout);
+        return 0;
+    }
+    try {
+        std::optional<ka::Scenario> scenario;
+        if (cl.scenario) scenario = ka::Scenario::Load(*cl.scenario);
+
+        ka::RuntimeOptions options;
+        options.headless = cl.headless;
+        if (cl.assets) options.assetOverlay = *cl.assets;
+        ka::Runtime runtime(options);
+
+        const std::string scene = cl.scene.value_or(scenario ? "" : firstScene);
+        if (!scene.empty() && !ka::LoadSceneNow(scene)) {
+            std::fprintf(stderr, "knockabout: the scene \"%s\" cannot be loaded\n", scene.c_str());
+            return 1;
+        }
+        if (scenario) scenario->Run(runtime);
+        else if (cl.headless) for (int i = 0; i < (cl.frames < 0 ? 60 : cl.frames); ++i) runtime.Frame();
+        else runtime.Run();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "knockabout: %s\n", e.what());
+        return 1;
+    }
     return 0;
 }

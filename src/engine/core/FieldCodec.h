@@ -27,10 +27,10 @@ template <class E>
 struct EnumNames;
 
 namespace detail {
-inline float Round(float v) {
+inline double Round(float v) {
     // Dumps are for reading and diffing: four decimals say enough and hide float noise.
     const double r = std::round(static_cast<double>(v) * 10000.0) / 10000.0;
-    return static_cast<float>(r == 0 ? 0.0 : r);
+    return r == 0 ? 0.0 : r;
 }
 }  // namespace detail
 

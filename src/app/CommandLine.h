@@ -1,0 +1,21 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct CommandLine {
+    bool headless = false;
+    bool help = false;
+    std::optional<std::string> scenario;
+    std::optional<std::string> assets;
+    std::optional<std::string> scene;
+    int frames = -1;  // headless without a scenario: how many frames to run
+};
+
+// Throws std::invalid_argument with a message for the player at the terminal.
+CommandLine ParseCommandLine(const std::vector<std::string>& args);
+const char* Usage();
+
+}  // namespace app

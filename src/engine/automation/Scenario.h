@@ -1,0 +1,40 @@
+#pragma once
+#include <filesystem>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+namespace ka {
+
+class Runtime;
+
+// Thrown by a step that cannot do what the scenario asks; the runner adds where it was.
+struct ScenarioError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+// A scripted run of the game: a list of steps, each an object whose first key names what to do.
+// The format is in docs/automation.md.
+class Scenario {
+public:
+    using StepHandler = std::function<void(Runtime&, const nlohmann::json& step)>;
+
+    // Modules add their own steps (touch, press, capture, ...) by name.
+    static void AddStep(std::string name, StepHandler handler);
+    static std::vector<std::string> StepNames();
+
+    // Reads and checks the file; throws ScenarioError naming the file and the step at fault.
+    static Scenario Load(const std::filesystem::path& file);
+    // Runs every step in order; throws ScenarioError at the first that fails.
+    void Run(Runtime& runtime) const;
+
+    const std::filesystem::path& File() const { return _file; }
+
+private:
+    std::filesystem::path _file;
+    nlohmann::json _steps;
+};
+
+// Helpers for step handlers: typed reads with messages that say what was expected.
+}  // namespace ka
