@@ -2,15 +2,48 @@
 
 #include <SDL.h>
 
+#include <vector>
+
+#include "engine/audio/Mixer.h"
 #include "engine/core/AssetRoots.h"
+#include "engine/core/Subsystem.h"
 #include "engine/core/Random.h"
+#include "engine/core/Time.h"
 #include "engine/data/ProjectLayers.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/data/Template.h"
+#include "engine/store/KeyValueStore.h"
 
 namespace ka {
 
-struct Runtime::Modules {};
+namespace {
+// With no sound device nothing pulls the mixer, so a frame's worth of sound is mixed and dropped
+// here; voices then end on time and headless runs stay the same from run to run.
+class SilentAudio final : public Subsystem {
+public:
+    void Update() override {
+        const int frames = static_cast<int>(48000 * Time::UnscaledDeltaTime());
+        if (frames <= 0) return;
+        _scratch.resize(static_cast<size_t>(frames) * 2);
+        Mixer::Main().Mix(_scratch.data(), frames);
+    }
+
+private:
+    std::vector<float> _scratch;
+};
+
+void UsePlayerDataFolder() {
+    if (char* folder = SDL_GetPrefPath("Knockabout", "Knockabout")) {
+        KeyValueStore::SetDefaultFolder(folder);
+        SDL_free(folder);
+    }
+}
+}  // namespace
+
+struct Runtime::Modules {
+    SilentAudio silentAudio;
+    bool audioOpen = false;
+};
 
 Runtime::Runtime(const RuntimeOptions& options) : _options(options) {
     Random::Seed(options.seed);
@@ -20,11 +53,16 @@ Runtime::Runtime(const RuntimeOptions& options) : _options(options) {
     _engine = std::make_unique<Engine>();
     InstallSceneLoader(*_engine);
     _modules = std::make_unique<Modules>();
+    UsePlayerDataFolder();
+    if (!options.headless) _modules->audioOpen = Mixer::Main().Open();
+    if (!_modules->audioOpen) _engine->AddSubsystem(&_modules->silentAudio);
     _lastTicks = SDL_GetPerformanceCounter();
 }
 
 Runtime::~Runtime() {
     _engine.reset();
+    if (_modules->audioOpen) Mixer::Main().Close();
+    Mixer::Main().StopAll();
     _modules.reset();
 }
 
