@@ -1,0 +1,18 @@
+#pragma once
+#include <array>
+#include <utility>
+
+#include "engine/core/FieldCodec.h"
+
+namespace ka {
+
+// Additive is for light: glows, flames, sparks.
+enum class BlendMode { Alpha, Additive };
+
+template <>
+struct EnumNames<BlendMode> {
+    static constexpr std::array<std::pair<BlendMode, const char*>, 2> Values{
+        {{BlendMode::Alpha, "Alpha"}, {BlendMode::Additive, "Additive"}}};
+};
+
+}  // namespace ka

@@ -1,0 +1,43 @@
+#pragma once
+#include <glm/glm.hpp>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Component.h"
+#include "engine/core/Register.h"
+#include "engine/render/Rect.h"
+
+namespace ka {
+
+// For a side-on world a ray through the screen is the world point under it, looking into the
+// screen.
+struct Ray {
+    glm::vec3 origin{0};
+    glm::vec3 direction{0, 0, 1};
+};
+
+// An orthographic camera at its object's position (and angle). Screen points are pixels of the
+// logical screen, origin lower-left, y up.
+class Camera : public Component {
+public:
+    Camera();
+    ~Camera() override;
+
+    float OrthographicSize = 5;  // half the visible height, in world units
+    Color BackgroundColor{0.19f, 0.3f, 0.47f, 1};
+    bool PostProcessing = false;  // bloom, vignette and a warm grade over the world
+
+    static void Declare(Fields<Camera>& f);
+
+    // The enabled camera tagged "MainCamera", else the first enabled one; null when there is none.
+    static Camera* Main();
+
+    glm::vec2 ScreenSize() const;   // the renderer's logical size, 1280x720 without one
+    float PixelsPerUnit() const;    // screen pixels per world unit
+    glm::vec3 ScreenToWorldPoint(glm::vec2 screen) const;  // z = 0
+    glm::vec2 WorldToScreenPoint(glm::vec3 world) const;
+    Ray ScreenPointToRay(glm::vec2 screen) const;
+    Rect VisibleWorldBounds() const;
+};
+
+}  // namespace ka

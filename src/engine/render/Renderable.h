@@ -1,0 +1,37 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Register.h"
+
+namespace ka {
+
+class Renderer;
+class Camera;
+
+// Anything drawn in the world. The renderer sorts them by sorting layer, order in layer, depth
+// and creation, and draws the visible ones through the camera.
+class Renderable : public Component {
+public:
+    Renderable();
+    ~Renderable() override;
+
+    std::string SortingLayer = "Default";
+    int OrderInLayer = 0;
+    bool Visible = true;
+
+    static void Declare(Fields<Renderable>& f);
+
+    virtual void Draw(Renderer& renderer, const Camera& camera) = 0;
+
+    std::uint64_t CreationIndex() const { return _creation; }
+    // Every renderable alive, in creation order.
+    static const std::vector<Renderable*>& All();
+
+private:
+    std::uint64_t _creation;
+};
+
+}  // namespace ka

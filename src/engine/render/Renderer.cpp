@@ -1,0 +1,311 @@
+#include "engine/render/Renderer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <tuple>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/PostEffects.h"
+#include "engine/render/Renderable.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/TextCache.h"
+#include "engine/render/Texture.h"
+
+namespace ka {
+namespace {
+
+Renderer* current = nullptr;
+std::uint64_t nextGeneration = 1;
+
+SDL_Color ToSdl(Color c) {
+    auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
+
+SDL_BlendMode ToSdl(BlendMode blend) { return blend == BlendMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND; }
+
+bool DummyVideo() {
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    return driver && std::strcmp(driver, "dummy") == 0;
+}
+
+// The point at (s, t) of a quad, s along its bottom edge and t up its left edge, each 0..1.
+glm::vec2 Bilinear(const Quad& q, glm::vec2 st) {
+    return q[0] + (q[1] - q[0]) * st.x + (q[3] - q[0]) * st.y + (q[2] - q[1] - q[3] + q[0]) * (st.x * st.y);
+}
+
+}  // namespace
+
+Renderer::Renderer(Engine& engine, RendererOptions options)
+    : _engine(engine),
+      _width(options.width),
+      _height(options.height),
+      _headless(options.headless || DummyVideo()),
+      _generation(nextGeneration++) {
+    if (current) LogError("a second renderer replaces the first");
+    SDL_InitSubSystem(SDL_INIT_VIDEO);
+    IMG_Init(IMG_INIT_PNG);
+    if (_headless) {
+        _surface = SDL_CreateRGBSurfaceWithFormat(0, _width, _height, 32, SDL_PIXELFORMAT_RGBA32);
+        _renderer = SDL_CreateSoftwareRenderer(_surface);
+    } else {
+        _window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, _width, _height,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+        if (!_window) LogError(std::string("cannot open a window: ") + SDL_GetError());
+        _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE | SDL_RENDERER_PRESENTVSYNC);
+        if (!_renderer) _renderer = SDL_CreateRenderer(_window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!_renderer) {
+        LogError(std::string("cannot create a renderer: ") + SDL_GetError());
+        return;
+    }
+    _sceneTarget = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, _width, _height);
+    SDL_SetTextureScaleMode(_sceneTarget, SDL_ScaleModeNearest);
+    current = this;
+    _text = std::make_unique<TextCache>(_renderer);
+    _post = std::make_unique<PostEffects>(*this);
+    _engine.AddSubsystem(this);
+}
+
+Renderer::~Renderer() {
+    if (_renderer) _engine.RemoveSubsystem(this);
+    _post.reset();
+    _text.reset();
+    if (_renderer) SDL_DestroyRenderer(_renderer);  // frees every texture made on it
+    if (_surface) SDL_FreeSurface(_surface);
+    if (_window) SDL_DestroyWindow(_window);
+    if (current == this) current = nullptr;
+}
+
+Renderer* Renderer::Current() { return current; }
+
+Renderer::DrawerId Renderer::AddScreenDrawer(int order, ScreenDrawer drawer) {
+    const DrawerId id = _nextDrawer++;
+    _drawers.push_back({id, order, std::move(drawer)});
+    std::stable_sort(_drawers.begin(), _drawers.end(), [](const Drawer& a, const Drawer& b) { return a.order < b.order; });
+    return id;
+}
+
+void Renderer::RemoveScreenDrawer(DrawerId id) {
+    // Cleared rather than erased: a drawer may remove itself (or another) while the list is walked.
+    for (Drawer& d : _drawers)
+        if (d.id == id) d.draw = nullptr;
+}
+
+void Renderer::Render() {
+    if (!_renderer) return;
+    _frameRead = false;
+    SDL_SetRenderTarget(_renderer, _sceneTarget);
+    _clips.clear();
+    ApplyClip();
+    Camera* camera = Camera::Main();
+    const SDL_Color bg = ToSdl(camera ? camera->BackgroundColor : Color::Black());
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_renderer, bg.r, bg.g, bg.b, 255);
+    SDL_RenderClear(_renderer);
+    if (camera) {
+        DrawWorld(camera);
+        if (camera->PostProcessing) _post->Apply(_sceneTarget);
+        SDL_SetRenderTarget(_renderer, _sceneTarget);
+    }
+    for (size_t i = 0; i < _drawers.size(); ++i)
+        if (_drawers[i].draw) {
+            auto draw = _drawers[i].draw;  // the drawer may change the list
+            draw(*this);
+        }
+    std::erase_if(_drawers, [](const Drawer& d) { return !d.draw; });
+    _clips.clear();
+    ApplyClip();
+    _text->Sweep();
+    Present();
+}
+
+void Renderer::DrawWorld(const Camera* camera) {
+    struct Item {
+        int layer;
+        int order;
+        float depth;
+        std::uint64_t creation;
+        Renderable* renderable;
+    };
+    std::vector<Item> items;
+    items.reserve(Renderable::All().size());
+    for (Renderable* r : Renderable::All())
+        if (r->Visible && r->IsActiveAndEnabled())
+            items.push_back({SortingLayers::Order(r->SortingLayer), r->OrderInLayer, r->GetTransform().Position().z,
+                             r->CreationIndex(), r});
+    // Further back (larger z) first, as a camera looking into the screen sees it.
+    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        return std::tie(a.layer, a.order, b.depth, a.creation) < std::tie(b.layer, b.order, a.depth, b.creation);
+    });
+    for (const Item& item : items) item.renderable->Draw(*this, *camera);
+}
+
+void Renderer::Present() {
+    if (_headless) return;
+    SDL_SetRenderTarget(_renderer, nullptr);
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(_renderer);
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(_renderer, &outW, &outH);
+    // Letterboxed: the logical screen keeps its shape in any window.
+    const float scale = std::min(outW / static_cast<float>(_width), outH / static_cast<float>(_height));
+    const SDL_FRect dst{(outW - _width * scale) * 0.5f, (outH - _height * scale) * 0.5f, _width * scale, _height * scale};
+    SDL_SetTextureBlendMode(_sceneTarget, SDL_BLENDMODE_NONE);
+    SDL_RenderCopyF(_renderer, _sceneTarget, nullptr, &dst);
+    SDL_RenderPresent(_renderer);
+}
+
+const std::vector<std::uint8_t>& Renderer::FramePixels() const {
+    if (!_frameRead && _renderer) {
+        _frame.assign(static_cast<size_t>(_width) * _height * 4, 0);
+        SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
+        SDL_SetRenderTarget(_renderer, _sceneTarget);
+        SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, _frame.data(), _width * 4);
+        SDL_SetRenderTarget(_renderer, previous);
+        _frameRead = true;
+    }
+    return _frame;
+}
+
+Color Renderer::PixelAt(int x, int y) const {
+    const auto& frame = FramePixels();
+    if (x < 0 || y < 0 || x >= _width || y >= _height || frame.empty()) return Color::Clear();
+    const std::uint8_t* p = &frame[(static_cast<size_t>(_height - 1 - y) * _width + x) * 4];
+    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+}
+
+bool Renderer::CaptureFrame(const std::filesystem::path& path) const {
+    const auto& frame = FramePixels();
+    if (frame.empty()) return false;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(frame.data()), _width, _height,
+                                                              32, _width * 4, SDL_PIXELFORMAT_RGBA32);
+    const bool ok = surface && IMG_SavePNG(surface, path.string().c_str()) == 0;
+    if (!ok) LogError("cannot save frame to " + path.string());
+    SDL_FreeSurface(surface);
+    return ok;
+}
+
+void Renderer::DrawGeometry(SDL_Texture* texture, const glm::vec2* positions, const glm::vec2* uvs,
+                            const Color* colors, int vertexCount, const int* indices, int indexCount, BlendMode blend) {
+    if (!_renderer || vertexCount <= 0) return;
+    _vertices.resize(static_cast<size_t>(vertexCount));
+    for (int i = 0; i < vertexCount; ++i) {
+        SDL_Vertex& v = _vertices[static_cast<size_t>(i)];
+        v.position = {positions[i].x, static_cast<float>(_height) - positions[i].y};
+        v.color = ToSdl(colors[i]);
+        v.tex_coord = uvs ? SDL_FPoint{uvs[i].x, uvs[i].y} : SDL_FPoint{0, 0};
+    }
+    if (texture) SDL_SetTextureBlendMode(texture, ToSdl(blend));
+    SDL_SetRenderDrawBlendMode(_renderer, ToSdl(blend));
+    SDL_RenderGeometry(_renderer, texture, _vertices.data(), vertexCount, indices, indexCount);
+}
+
+void Renderer::DrawQuad(const Texture& texture, const Quad& corners, Rect pixelRect, Color tint, BlendMode blend) {
+    const float w = static_cast<float>(texture.Width()), h = static_cast<float>(texture.Height());
+    const float u0 = pixelRect.x / w, u1 = (pixelRect.x + pixelRect.width) / w;
+    const float vBottom = 1 - pixelRect.y / h, vTop = 1 - (pixelRect.y + pixelRect.height) / h;
+    const glm::vec2 uvs[4] = {{u0, vBottom}, {u1, vBottom}, {u1, vTop}, {u0, vTop}};
+    const Color colors[4] = {tint, tint, tint, tint};
+    static constexpr int indices[6] = {0, 1, 2, 0, 2, 3};
+    DrawGeometry(texture.Handle(), corners.data(), uvs, colors, 4, indices, 6, blend);
+}
+
+void Renderer::DrawSprite(const Sprite& sprite, const Quad& corners, Color tint, BlendMode blend) {
+    if (sprite.GetTexture()) DrawQuad(*sprite.GetTexture(), corners, sprite.PixelRect(), tint, blend);
+}
+
+void Renderer::FillQuad(const Quad& corners, Color color, BlendMode blend) {
+    const Color colors[4] = {color, color, color, color};
+    static constexpr int indices[6] = {0, 1, 2, 0, 2, 3};
+    DrawGeometry(nullptr, corners.data(), nullptr, colors, 4, indices, 6, blend);
+}
+
+void Renderer::FillRect(Rect rect, Color color) {
+    FillQuad({rect.Min(), glm::vec2(rect.x + rect.width, rect.y), rect.Max(), glm::vec2(rect.x, rect.y + rect.height)}, color);
+}
+
+void Renderer::DrawRadial(const Texture& texture, const Quad& corners, Rect pixelRect, Color tint, float fill) {
+    fill = std::clamp(fill, 0.0f, 1.0f);
+    if (fill <= 0) return;
+    const float end = fill * 360.0f;
+    // Swept clockwise from the top centre; the corners of the quad sit at 45, 135, 225 and 315.
+    std::vector<float> angles{0};
+    for (float cornerAngle : {45.0f, 135.0f, 225.0f, 315.0f})
+        if (cornerAngle < end) angles.push_back(cornerAngle);
+    angles.push_back(end);
+    std::vector<glm::vec2> st{{0.5f, 0.5f}};
+    for (float a : angles) {
+        const glm::vec2 d(std::sin(glm::radians(a)), std::cos(glm::radians(a)));
+        st.push_back(glm::vec2(0.5f) + d * (0.5f / std::max(std::abs(d.x), std::abs(d.y))));
+    }
+    const float w = static_cast<float>(texture.Width()), h = static_cast<float>(texture.Height());
+    std::vector<glm::vec2> positions, uvs;
+    std::vector<Color> colors(st.size(), tint);
+    std::vector<int> indices;
+    for (size_t i = 0; i < st.size(); ++i) {
+        positions.push_back(Bilinear(corners, st[i]));
+        uvs.push_back({(pixelRect.x + st[i].x * pixelRect.width) / w, 1 - (pixelRect.y + st[i].y * pixelRect.height) / h});
+        if (i >= 2) indices.insert(indices.end(), {0, static_cast<int>(i - 1), static_cast<int>(i)});
+    }
+    DrawGeometry(texture.Handle(), positions.data(), uvs.data(), colors.data(), static_cast<int>(positions.size()),
+                 indices.data(), static_cast<int>(indices.size()), BlendMode::Alpha);
+}
+
+void Renderer::DrawText(std::string_view text, glm::vec2 position, float pixelSize, Color color, glm::vec2 alignment,
+                        float wrapWidth) {
+    if (!_text) return;
+    const auto entry = _text->Get(text, static_cast<int>(std::lround(pixelSize)), static_cast<int>(std::lround(wrapWidth)));
+    if (!entry.texture) return;
+    const glm::vec2 size(entry.size);
+    const glm::vec2 lo = glm::round(position - alignment * size);  // whole pixels keep glyphs crisp
+    const glm::vec2 positions[4] = {lo, lo + glm::vec2(size.x, 0), lo + size, lo + glm::vec2(0, size.y)};
+    const glm::vec2 uvs[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    const Color colors[4] = {color, color, color, color};
+    static constexpr int indices[6] = {0, 1, 2, 0, 2, 3};
+    DrawGeometry(entry.texture, positions, uvs, colors, 4, indices, 6, BlendMode::Alpha);
+}
+
+glm::vec2 Renderer::MeasureText(std::string_view text, float pixelSize, float wrapWidth) {
+    if (!_text) return {0, 0};
+    return glm::vec2(
+        _text->Get(text, static_cast<int>(std::lround(pixelSize)), static_cast<int>(std::lround(wrapWidth))).size);
+}
+
+void Renderer::PushClip(Rect rect) {
+    if (!_clips.empty()) {
+        const Rect& outer = _clips.back();
+        const glm::vec2 lo = glm::max(rect.Min(), outer.Min()), hi = glm::max(lo, glm::min(rect.Max(), outer.Max()));
+        rect = Rect::FromMinMax(lo, hi);
+    }
+    _clips.push_back(rect);
+    ApplyClip();
+}
+
+void Renderer::PopClip() {
+    if (!_clips.empty()) _clips.pop_back();
+    ApplyClip();
+}
+
+void Renderer::ApplyClip() {
+    if (!_renderer) return;
+    if (_clips.empty()) {
+        SDL_RenderSetClipRect(_renderer, nullptr);
+        return;
+    }
+    const Rect& r = _clips.back();
+    const int x0 = static_cast<int>(std::floor(r.x)), x1 = static_cast<int>(std::ceil(r.x + r.width));
+    const int y0 = static_cast<int>(std::floor(r.y)), y1 = static_cast<int>(std::ceil(r.y + r.height));
+    // An empty SDL clip rectangle means "no clipping"; a one-pixel one off screen hides everything.
+    const SDL_Rect sdl = x1 > x0 && y1 > y0 ? SDL_Rect{x0, _height - y1, x1 - x0, y1 - y0} : SDL_Rect{-2, -2, 1, 1};
+    SDL_RenderSetClipRect(_renderer, &sdl);
+}
+
+}  // namespace ka

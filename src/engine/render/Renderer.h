@@ -1,0 +1,148 @@
+#pragma once
+// The renderer: one window (or, headless, an off-screen picture) and the frame drawn into it.
+//
+// Screen coordinates are pixels of the logical 1280x720 screen with the origin at the LOWER-LEFT
+// corner and y up, like the world. The window may be resized; the logical screen is scaled into
+// it and keeps its size. Camera::ScreenToWorldPoint / WorldToScreenPoint convert both ways.
+//
+// Each frame (the Render hook of the engine): clear to the main camera's background, draw every
+// visible world renderer (SpriteRenderer, LineRenderer, ParticleSystem, TextLabel) through the
+// main camera, sorted by sorting layer, order in layer, depth (higher z further back, drawn
+// first), then creation order; apply the camera's post-processing when it is on; then call the
+// screen drawers in ascending order (interface layers), which draw over the world with the calls
+// below; then present (or, headless, keep the picture for CaptureFrame / PixelAt).
+//
+// Screen drawing, for screen drawers (immediate; each call draws over the previous one):
+//   DrawQuad(texture, corners, pixelRect, tint, blend)  a textured quad under any 2D transform:
+//        corners lower-left, lower-right, upper-right, upper-left in screen pixels; pixelRect is
+//        the area of the texture (pixels from its lower-left corner); tint multiplies, alpha too.
+//   DrawSprite(sprite, corners, tint, blend)             the same over a sprite's rectangle.
+//   FillRect(rect, color) / FillQuad(corners, color)     plain colour.
+//   DrawRadial(texture, corners, pixelRect, tint, fill)  only the part swept clockwise from the
+//        top centre through fill*360 degrees (fill 0..1; 1 is the whole quad).
+//   DrawText(text, position, pixelSize, color, alignment, wrapWidth)  DejaVu Sans; alignment is
+//        the point of the text box put at position: (0,0) lower-left, (0.5,0.5) centre, (1,1)
+//        upper-right. wrapWidth > 0 breaks lines at that width. MeasureText gives the box size.
+//   PushClip(rect) / PopClip()                           nested clip rectangles (intersected).
+//
+// Typical interface hookup:
+//   auto id = Renderer::Current()->AddScreenDrawer(100, [](Renderer& r) { r.FillRect({0,0,50,50}, c); });
+//   ... Renderer::Current()->RemoveScreenDrawer(id);
+#include <SDL.h>
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <glm/glm.hpp>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Color.h"
+#include "engine/core/Subsystem.h"
+#include "engine/render/BlendMode.h"
+#include "engine/render/Rect.h"
+
+namespace ka {
+
+class Engine;
+class Texture;
+class Sprite;
+class Camera;
+class TextCache;
+class PostEffects;
+
+struct RendererOptions {
+    int width = 1280;
+    int height = 720;
+    // No window: draws into an off-screen picture with SDL's software renderer, so that results
+    // are the same pixels on every machine. Also chosen when SDL_VIDEODRIVER is "dummy".
+    bool headless = false;
+    std::string title = "Knockabout";
+};
+
+using Quad = std::array<glm::vec2, 4>;  // lower-left, lower-right, upper-right, upper-left
+
+class Renderer : public Subsystem {
+public:
+    using ScreenDrawer = std::function<void(Renderer&)>;
+    using DrawerId = std::uint64_t;
+
+    // Joins the engine's frame; leaves it when destroyed. One renderer at a time.
+    explicit Renderer(Engine& engine, RendererOptions options = {});
+    ~Renderer() override;
+    Renderer(const Renderer&) = delete;
+    Renderer& operator=(const Renderer&) = delete;
+
+    static Renderer* Current();
+
+    glm::ivec2 Size() const { return {_width, _height}; }
+    bool Headless() const { return _headless; }
+    SDL_Renderer* Native() const { return _renderer; }
+    // Distinguishes renderers over a process, so textures know when their copies went stale.
+    std::uint64_t Generation() const { return _generation; }
+
+    // Interface layers, drawn over the world in ascending order (equal orders: first added first).
+    DrawerId AddScreenDrawer(int order, ScreenDrawer drawer);
+    void RemoveScreenDrawer(DrawerId id);
+
+    void DrawQuad(const Texture& texture, const Quad& corners, Rect pixelRect, Color tint,
+                  BlendMode blend = BlendMode::Alpha);
+    void DrawSprite(const Sprite& sprite, const Quad& corners, Color tint, BlendMode blend = BlendMode::Alpha);
+    void FillRect(Rect rect, Color color);
+    void FillQuad(const Quad& corners, Color color, BlendMode blend = BlendMode::Alpha);
+    void DrawRadial(const Texture& texture, const Quad& corners, Rect pixelRect, Color tint, float fill);
+    void DrawText(std::string_view text, glm::vec2 position, float pixelSize, Color color,
+                  glm::vec2 alignment = {0, 0}, float wrapWidth = 0);
+    glm::vec2 MeasureText(std::string_view text, float pixelSize, float wrapWidth = 0);
+    void PushClip(Rect rect);
+    void PopClip();
+
+    // Draws the frame now (the engine's Render hook does this every frame).
+    void Render() override;
+
+    // The last drawn frame. Pixel rows count from the bottom, like screen coordinates.
+    Color PixelAt(int x, int y) const;
+    // Every pixel of the last frame as RGBA bytes, top row first.
+    const std::vector<std::uint8_t>& FramePixels() const;
+    bool CaptureFrame(const std::filesystem::path& path) const;
+
+    // Textured triangles in screen pixels (y up); uv in 0..1 of the texture with v down as SDL
+    // has it. The world renderers build on this.
+    void DrawGeometry(SDL_Texture* texture, const glm::vec2* positions, const glm::vec2* uvs,
+                      const Color* colors, int vertexCount, const int* indices, int indexCount,
+                      BlendMode blend);
+
+private:
+    struct Drawer {
+        DrawerId id;
+        int order;
+        ScreenDrawer draw;
+    };
+
+    void DrawWorld(const Camera* camera);
+    void Present();
+    void ApplyClip();
+
+    Engine& _engine;
+    int _width;
+    int _height;
+    bool _headless;
+    std::uint64_t _generation;
+    SDL_Window* _window = nullptr;
+    SDL_Surface* _surface = nullptr;  // headless target
+    SDL_Renderer* _renderer = nullptr;
+    SDL_Texture* _sceneTarget = nullptr;
+    std::unique_ptr<TextCache> _text;
+    std::unique_ptr<PostEffects> _post;
+    std::vector<Drawer> _drawers;
+    DrawerId _nextDrawer = 1;
+    std::vector<Rect> _clips;
+    mutable std::vector<std::uint8_t> _frame;
+    mutable bool _frameRead = false;
+    std::vector<SDL_Vertex> _vertices;  // reused between draws
+};
+
+}  // namespace ka

@@ -1,0 +1,135 @@
+#include "engine/render/Texture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "engine/core/AssetRoots.h"
+#include "engine/core/Log.h"
+#include "engine/render/Renderer.h"
+
+namespace ka {
+namespace {
+
+std::map<std::string, std::shared_ptr<const Texture>, std::less<>>& Cache() {
+    static std::map<std::string, std::shared_ptr<const Texture>, std::less<>> cache;
+    return cache;
+}
+
+std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+}  // namespace
+
+Texture::Texture(int width, int height, Color fill)
+    : _width(std::max(width, 1)), _height(std::max(height, 1)), _bytes(static_cast<size_t>(_width) * _height * 4) {
+    const std::uint8_t px[4] = {ToByte(fill.r), ToByte(fill.g), ToByte(fill.b), ToByte(fill.a)};
+    for (size_t i = 0; i < _bytes.size(); i += 4) std::copy(px, px + 4, _bytes.begin() + static_cast<long>(i));
+}
+
+Texture::~Texture() {
+    const Renderer* renderer = Renderer::Current();
+    // A renderer frees its textures when it goes; only a live one may be asked to free ours.
+    if (_handle && renderer && renderer->Generation() == _handleRenderer) SDL_DestroyTexture(_handle);
+}
+
+std::shared_ptr<const Texture> Texture::Load(std::string_view relativePath) {
+    auto& cache = Cache();
+    if (auto it = cache.find(relativePath); it != cache.end()) return it->second;
+    const auto path = AssetRoots::Default().Resolve(relativePath);
+    if (!path) {
+        LogError("no picture " + std::string(relativePath));
+        return nullptr;
+    }
+    SDL_Surface* loaded = IMG_Load(path->string().c_str());
+    if (!loaded) {
+        LogError("cannot read picture " + path->string() + ": " + IMG_GetError());
+        return nullptr;
+    }
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) {
+        LogError("cannot convert picture " + path->string());
+        return nullptr;
+    }
+    auto texture = std::make_shared<Texture>(rgba->w, rgba->h);
+    texture->SetName(std::string(relativePath));
+    const auto* src = static_cast<const std::uint8_t*>(rgba->pixels);
+    for (int row = 0; row < rgba->h; ++row)
+        std::copy(src + static_cast<long>(row) * rgba->pitch, src + static_cast<long>(row) * rgba->pitch + rgba->w * 4,
+                  texture->_bytes.begin() + static_cast<long>(row) * rgba->w * 4);
+    SDL_FreeSurface(rgba);
+    cache.emplace(std::string(relativePath), texture);
+    return texture;
+}
+
+void Texture::ClearCache() { Cache().clear(); }
+
+std::shared_ptr<Texture> Texture::CopyOf(const Texture& source) {
+    auto copy = std::make_shared<Texture>(source._width, source._height);
+    copy->_bytes = source._bytes;
+    copy->_name = source._name;
+    return copy;
+}
+
+Color Texture::GetPixel(int x, int y) const {
+    x = std::clamp(x, 0, _width - 1);
+    y = std::clamp(y, 0, _height - 1);
+    const std::uint8_t* p = &_bytes[(static_cast<size_t>(_height - 1 - y) * _width + x) * 4];
+    return {p[0] / 255.0f, p[1] / 255.0f, p[2] / 255.0f, p[3] / 255.0f};
+}
+
+void Texture::SetPixel(int x, int y, Color color) {
+    if (x < 0 || y < 0 || x >= _width || y >= _height) return;
+    std::uint8_t* p = &_bytes[(static_cast<size_t>(_height - 1 - y) * _width + x) * 4];
+    p[0] = ToByte(color.r);
+    p[1] = ToByte(color.g);
+    p[2] = ToByte(color.b);
+    p[3] = ToByte(color.a);
+}
+
+std::vector<Color> Texture::GetPixels() const {
+    std::vector<Color> out;
+    out.reserve(static_cast<size_t>(_width) * _height);
+    for (int y = 0; y < _height; ++y)
+        for (int x = 0; x < _width; ++x) out.push_back(GetPixel(x, y));
+    return out;
+}
+
+void Texture::SetPixels(const std::vector<Color>& colors) {
+    if (colors.size() != static_cast<size_t>(_width) * _height) {
+        LogError("SetPixels on " + _name + ": wrong number of colours");
+        return;
+    }
+    size_t i = 0;
+    for (int y = 0; y < _height; ++y)
+        for (int x = 0; x < _width; ++x) SetPixel(x, y, colors[i++]);
+}
+
+void Texture::Apply() {
+    _uploaded = false;
+    Handle();
+}
+
+SDL_Texture* Texture::Handle() const {
+    Renderer* renderer = Renderer::Current();
+    if (!renderer) return nullptr;
+    if (_handleRenderer != renderer->Generation()) _handle = nullptr;  // freed with its renderer
+    if (!_handle) {
+        _handle = SDL_CreateTexture(renderer->Native(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, _width, _height);
+        if (!_handle) return nullptr;
+        _handleRenderer = renderer->Generation();
+        SDL_SetTextureBlendMode(_handle, SDL_BLENDMODE_BLEND);
+        SDL_SetTextureScaleMode(_handle, SDL_ScaleModeNearest);
+        _uploaded = false;
+    }
+    if (!_uploaded) {
+        SDL_UpdateTexture(_handle, nullptr, _bytes.data(), _width * 4);
+        _uploaded = true;
+    }
+    return _handle;
+}
+
+}  // namespace ka

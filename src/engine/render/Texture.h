@@ -1,0 +1,61 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Color.h"
+
+struct SDL_Texture;
+
+namespace ka {
+
+// A picture the game can read and paint. The pixels live in memory as 8-bit RGBA; the renderer's
+// copy is refreshed by Apply(). Coordinates are column and row from the lower-left corner, and
+// pixel lists run row by row from the bottom one. Always drawn with point filtering.
+//
+// Pictures loaded from the assets are shared and read-only; paint on a CopyOf so that no other
+// object's picture changes.
+class Texture {
+public:
+    Texture(int width, int height, Color fill = Color::Clear());
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    // "sprites/crate.png" from the asset roots, loaded once; null (and logged) when missing.
+    static std::shared_ptr<const Texture> Load(std::string_view relativePath);
+    static void ClearCache();
+    static std::shared_ptr<Texture> CopyOf(const Texture& source);
+
+    int Width() const { return _width; }
+    int Height() const { return _height; }
+    const std::string& Name() const { return _name; }
+    void SetName(std::string name) { _name = std::move(name); }
+
+    // Outside the picture: reads clamp to the edge, writes are ignored.
+    Color GetPixel(int x, int y) const;
+    void SetPixel(int x, int y, Color color);
+    std::vector<Color> GetPixels() const;
+    // Needs exactly Width*Height colours; anything else is refused (and logged).
+    void SetPixels(const std::vector<Color>& colors);
+    // Sends the painted pixels to the renderer; painting shows only after this.
+    void Apply();
+
+    // The renderer's copy, made or refreshed on demand for the current renderer; null without one.
+    SDL_Texture* Handle() const;
+    // Raw RGBA bytes, top row first (the renderer's order).
+    const std::vector<std::uint8_t>& Bytes() const { return _bytes; }
+
+private:
+    int _width;
+    int _height;
+    std::string _name;
+    std::vector<std::uint8_t> _bytes;
+    mutable SDL_Texture* _handle = nullptr;
+    mutable std::uint64_t _handleRenderer = 0;  // which renderer made the handle
+    mutable bool _uploaded = false;              // the handle shows the pixels of the last Apply
+};
+
+}  // namespace ka
