@@ -1,0 +1,56 @@
+#include "engine/input/InputSystem.h"
+
+#include <SDL.h>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/input/InputAction.h"
+
+namespace ka {
+namespace {
+InputSystem* current = nullptr;
+}
+
+InputSystem::InputSystem() : _previous(current) { current = this; }
+
+InputSystem::~InputSystem() {
+    if (current == this) current = _previous;
+}
+
+InputSystem* InputSystem::Current() { return current; }
+
+void InputSystem::InjectTouch(int slot, TouchPhase phase, glm::vec2 screenPoint) {
+    _pending.push_back({slot, phase, screenPoint});
+}
+
+void InputSystem::HandleEvent(const SDL_Event& event) {
+    if (event.type == SDL_QUIT) {
+        if (Engine::Exists()) Engine::Get().RequestQuit();
+        return;
+    }
+    if (auto touch = _fingers.Translate(event, _screenSize)) _pending.push_back(*touch);
+    else if (auto mouse = _mouse.Translate(event, _screenSize)) _pending.push_back(*mouse);
+}
+
+void InputSystem::FrameBegin() {
+    if (SDL_WasInit(SDL_INIT_EVENTS)) {
+        SDL_Event event;
+        while (SDL_PollEvent(&event)) HandleEvent(event);
+    }
+    const double now = Time::UnscaledTime();
+    _screen.ClearDeltas();
+    ProcessActions(now);
+    // Listeners may inject more; those wait for the next frame like any touch that comes late.
+    std::vector<TouchEvent> events;
+    events.swap(_pending);
+    for (const TouchEvent& event : events)
+        if (_screen.Apply(event)) ProcessActions(now);
+}
+
+void InputSystem::ProcessActions(double now) {
+    // A listener may enable, disable or destroy actions; each is checked again before its turn.
+    for (InputAction* action : InputAction::EnabledActions())
+        if (InputAction::IsEnabled(action)) action->Process(_screen, now);
+}
+
+}  // namespace ka

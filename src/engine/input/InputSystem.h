@@ -1,0 +1,55 @@
+#pragma once
+#include <glm/vec2.hpp>
+#include <vector>
+
+#include "engine/core/Subsystem.h"
+#include "engine/input/FingerSlots.h"
+#include "engine/input/MouseFingers.h"
+#include "engine/input/TouchEvent.h"
+#include "engine/input/Touchscreen.h"
+
+union SDL_Event;
+
+namespace ka {
+
+// The input update, at the start of every frame: SDL's events are read (when SDL's event queue is
+// up; headless there is none), real fingers, the emulated mouse fingers and injected touches all
+// become TouchEvents, and these are applied to the touch screen in order, each followed by a pass
+// over the enabled actions so that a press and a lift within one frame still count as a tap.
+// All gesture timing is in unscaled time. Add it to the engine with engine.AddSubsystem(&input).
+class InputSystem : public Subsystem {
+public:
+    // The logical screen that SDL's normalised finger coordinates are scaled to.
+    static constexpr glm::vec2 DefaultScreenSize{1280, 720};
+
+    InputSystem();
+    ~InputSystem() override;
+    InputSystem(const InputSystem&) = delete;
+    InputSystem& operator=(const InputSystem&) = delete;
+
+    // The most recently made input system still alive, or null.
+    static InputSystem* Current();
+
+    const Touchscreen& Screen() const { return _screen; }
+    glm::vec2 ScreenSize() const { return _screenSize; }
+    void SetScreenSize(glm::vec2 size) { _screenSize = size; }
+
+    // Takes the same path as a real finger: applied at the next FrameBegin, in the order given.
+    void InjectTouch(int slot, TouchPhase phase, glm::vec2 screenPoint);
+    // One SDL event as the pump would see it: quit requests, fingers and the mouse.
+    void HandleEvent(const SDL_Event& event);
+
+    void FrameBegin() override;
+
+private:
+    void ProcessActions(double now);
+
+    Touchscreen _screen;
+    FingerSlots _fingers;
+    MouseFingers _mouse;
+    std::vector<TouchEvent> _pending;
+    glm::vec2 _screenSize = DefaultScreenSize;
+    InputSystem* _previous = nullptr;
+};
+
+}  // namespace ka
