@@ -44,27 +44,36 @@ void SceneObject::SetActive(bool active) {
 }
 
 void SceneObject::RefreshActiveInHierarchy(bool parentActive) {
-    const bool now = parentActive && _activeSelf;
-    if (now == _activeInHierarchy) return;
-    _activeInHierarchy = now;
-    if (_attached && Engine::Exists()) {
-        Engine& engine = Engine::Get();
-        if (!now)
-            for (const auto& c : _components) engine.NotifyDisable(*c);
-        for (const auto& child : _children) child->RefreshActiveInHierarchy(now);
-        if (now) {
-            for (const auto& c : _components) {
-                if (!c->_awake) {
-                    c->_awake = true;
-                    c->Awake();
+    // Flags first for the whole subtree, then the calls, parent before child: as when a tree is
+    // attached, every component is awake before the first OnEnable.
+    std::vector<SceneObject*> changed;
+    auto collect = [&changed](auto& self, SceneObject& o, bool aboveActive) -> void {
+        const bool now = aboveActive && o._activeSelf;
+        if (now == o._activeInHierarchy) return;
+        o._activeInHierarchy = now;
+        changed.push_back(&o);
+        for (const auto& child : o._children) self(self, *child, now);
+    };
+    collect(collect, *this, parentActive);
+    if (changed.empty() || !_attached || !Engine::Exists()) return;
+
+    Engine& engine = Engine::Get();
+    if (_activeInHierarchy) {
+        for (SceneObject* o : changed)
+            for (size_t i = 0; i < o->_components.size(); ++i) {
+                Component& c = *o->_components[i];
+                if (!c._awake) {
+                    c._awake = true;
+                    c.Awake();
                 }
             }
-            for (const auto& c : _components) engine.NotifyEnable(*c);
-        }
-        engine.ActiveChanged.Invoke(*this);
+        for (SceneObject* o : changed)
+            for (size_t i = 0; i < o->_components.size(); ++i) engine.NotifyEnable(*o->_components[i]);
     } else {
-        for (const auto& child : _children) child->RefreshActiveInHierarchy(now);
+        for (SceneObject* o : changed)
+            for (size_t i = 0; i < o->_components.size(); ++i) engine.NotifyDisable(*o->_components[i]);
     }
+    for (SceneObject* o : changed) engine.ActiveChanged.Invoke(*o);
 }
 
 void SceneObject::SetParent(SceneObject* parent, bool keepWorld) {
