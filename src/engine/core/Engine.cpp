@@ -209,6 +209,8 @@ void Engine::LateUpdates() {
 
 void Engine::Frame(float unscaledDeltaTime) {
     if (unscaledDeltaTime < 0) unscaledDeltaTime = 0;
+    // Counted at the start, so that a NextFrame awaited between frames wakes in the coming one.
+    ++Time::_frameCount;
     for (Subsystem* s : _subsystems) s->FrameBegin();
 
     Time::_unscaledDeltaTime = unscaledDeltaTime;
@@ -243,7 +245,6 @@ void Engine::Frame(float unscaledDeltaTime) {
     FlushDestroyed();
     DoPendingSceneLoad();
     for (Subsystem* s : _subsystems) s->FrameEnd();
-    ++Time::_frameCount;
 }
 
 void Engine::LoadScene(std::string name) {
