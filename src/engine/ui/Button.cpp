@@ -1,0 +1,17 @@
+#include "engine/ui/Button.h"
+
+#include "engine/core/Register.h"
+
+namespace ka {
+
+void Button::Declare(Fields<Button>& f) { f.Field("OnClick", &Button::_onClick).Method("Click", &Button::Click); }
+KA_COMPONENT(Button, Selectable);
+
+void Button::Click() {
+    if (!IsActiveAndEnabled() || !IsInteractable()) return;
+    Ref<Button> self(this);
+    InvokeListeners(_onClick);
+    if (self) OnClick.Invoke();
+}
+
+}  // namespace ka

@@ -1,0 +1,206 @@
+#include "engine/ui/Ui.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask.h"
+#include "engine/ui/RectTransform.h"
+
+namespace ka {
+
+namespace {
+Ui* current = nullptr;
+const std::string noTag;
+
+// Depth first, parents before children; a nested canvas is walked on its own.
+void CollectGraphics(const SceneObject& object, bool isRoot, std::vector<Graphic*>& out) {
+    if (!object.ActiveInHierarchy()) return;
+    if (!isRoot && object.GetComponent<Canvas>()) return;
+    for (Graphic* g : object.GetComponents<Graphic>())
+        if (g->Enabled() && g->GetRectTransform()) out.push_back(g);
+    for (const auto& child : object.Children()) CollectGraphics(*child, false, out);
+}
+
+PointerHandler* NearestHandler(SceneObject* object, bool press) {
+    for (SceneObject* o = object; o; o = o->Parent())
+        for (PointerHandler* h : o->GetComponents<PointerHandler>()) {
+            if (!h->IsActiveAndEnabled()) continue;
+            if (press ? h->TakesPress() : h->TakesDrag()) return h;
+        }
+    return nullptr;
+}
+}  // namespace
+
+const std::string& UiHit::Tag() const { return object ? object->Tag() : noTag; }
+
+Ui::Ui(Engine& engine) : _engine(engine) {
+    current = this;
+    _engine.AddSubsystem(this);
+}
+
+Ui::~Ui() {
+    Renderer* renderer = Renderer::Current();
+    if (renderer && renderer == _drawerRenderer) renderer->RemoveScreenDrawer(_drawer);
+    _engine.RemoveSubsystem(this);
+    if (current == this) current = nullptr;
+}
+
+Ui* Ui::Current() { return current; }
+
+glm::vec2 Ui::ScreenSize() {
+    if (Renderer* renderer = Renderer::Current()) return glm::vec2(renderer->Size());
+    return current ? current->_screenSize : glm::vec2(1280, 720);
+}
+
+glm::vec2 Ui::WorldToScreen(glm::vec3 world) {
+    const Camera* camera = Camera::Main();
+    return camera ? camera->WorldToScreenPoint(world) : glm::vec2(world);
+}
+
+glm::vec2 Ui::ScreenToWorld(glm::vec2 screen) {
+    const Camera* camera = Camera::Main();
+    return camera ? glm::vec2(camera->ScreenToWorldPoint(screen)) : screen;
+}
+
+std::vector<Canvas*> Ui::SortedCanvases() const {
+    std::vector<Canvas*> canvases;
+    for (Canvas* c : _engine.FindComponents<Canvas>())
+        if (c->Enabled()) canvases.push_back(c);
+    std::stable_sort(canvases.begin(), canvases.end(),
+                     [](const Canvas* a, const Canvas* b) { return a->SortOrder < b->SortOrder; });
+    return canvases;
+}
+
+std::vector<Graphic*> Ui::DrawOrder() const {
+    std::vector<Graphic*> out;
+    for (Canvas* canvas : SortedCanvases()) CollectGraphics(canvas->Object(), true, out);
+    return out;
+}
+
+void Ui::Layout() const {
+    for (Graphic* g : DrawOrder()) g->GetRectTransform()->Rect();
+}
+
+std::vector<UiHit> Ui::Raycast(glm::vec2 screen) const {
+    std::vector<UiHit> hits;
+    const auto order = DrawOrder();
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        Graphic* g = *it;
+        if (!g->RaycastTarget || !CanvasGroup::BlocksRaycastsAt(g->Object())) continue;
+        UiRect clip;
+        if (RectMask::ClipAt(g->Object(), clip) && !clip.Contains(screen)) continue;
+        if (!g->GetRectTransform()->ContainsScreenPoint(screen)) continue;
+        hits.push_back({g, &g->Object()});
+    }
+    return hits;
+}
+
+PointerEvent Ui::EventFor(int slot, const Pointer& p, glm::vec2 screen) {
+    return {slot, screen, p.pressPosition, screen - p.position};
+}
+
+bool Ui::IsPointerDown(int slot) const {
+    return slot >= 0 && slot < SlotCount && _pointers[static_cast<size_t>(slot)].down;
+}
+
+void Ui::PointerDown(int slot, glm::vec2 screen) {
+    if (slot < 0 || slot >= SlotCount) return;
+    if (_pointers[static_cast<size_t>(slot)].down) PointerUp(slot, _pointers[static_cast<size_t>(slot)].position);
+    Pointer& p = _pointers[static_cast<size_t>(slot)];
+    p = {};
+    p.down = true;
+    p.pressPosition = p.position = screen;
+    const auto hits = Raycast(screen);
+    if (hits.empty()) return;
+    PointerHandler* press = NearestHandler(hits.front().object, true);
+    if (press && !press->CanPress()) press = nullptr;
+    p.press = press;
+    p.drag = NearestHandler(hits.front().object, false);
+    p.eligibleForClick = press != nullptr;
+    if (press) press->OnPointerDown(EventFor(slot, p, screen));
+}
+
+void Ui::PointerMove(int slot, glm::vec2 screen) {
+    if (!IsPointerDown(slot)) return;
+    Pointer& p = _pointers[static_cast<size_t>(slot)];
+    if (screen == p.position) return;
+    const PointerEvent e = EventFor(slot, p, screen);
+    if (PointerHandler* drag = p.drag.Get()) {
+        if (!p.dragging && glm::length(screen - p.pressPosition) >= DragThreshold) {
+            p.dragging = true;
+            // Someone else takes the gesture: the press ends without a click.
+            if (PointerHandler* press = p.press.Get(); press && press != drag) {
+                press->OnPointerUp(e);
+                p.press = nullptr;
+            }
+            p.eligibleForClick = p.press.Get() != nullptr;
+            drag->OnBeginDrag(e);
+        }
+        if (p.dragging && p.drag) p.drag->OnDrag(e);
+    }
+    p.position = screen;
+}
+
+void Ui::PointerUp(int slot, glm::vec2 screen) {
+    if (!IsPointerDown(slot)) return;
+    PointerMove(slot, screen);
+    const Pointer p = _pointers[static_cast<size_t>(slot)];
+    _pointers[static_cast<size_t>(slot)] = {};
+    const PointerEvent e = EventFor(slot, p, screen);
+    if (PointerHandler* press = p.press.Get()) {
+        press->OnPointerUp(e);
+        const auto hits = Raycast(screen);
+        const bool over = !hits.empty() && NearestHandler(hits.front().object, true) == press;
+        if (over && p.eligibleForClick && press->CanPress()) press->OnPointerClick(e);
+    }
+    if (PointerHandler* drag = p.drag.Get(); drag && p.dragging) drag->OnEndDrag(e);
+}
+
+std::optional<glm::vec2> Ui::FindElement(std::string_view path) const {
+    SceneObject* object = _engine.Find(path);
+    if (!object || !object->ActiveInHierarchy()) return std::nullopt;
+    auto* rect = object->GetComponent<RectTransform>();
+    if (!rect) return std::nullopt;
+    return rect->ScreenCenter();
+}
+
+bool Ui::PressButton(std::string_view path) const {
+    SceneObject* object = _engine.Find(path);
+    auto* button = object ? object->GetComponent<Button>() : nullptr;
+    if (!button || !button->IsActiveAndEnabled() || !button->IsInteractable()) return false;
+    button->Click();
+    return true;
+}
+
+void Ui::FrameBegin() { InstallDrawer(); }
+
+void Ui::InstallDrawer() {
+    Renderer* renderer = Renderer::Current();
+    if (!renderer || renderer == _drawerRenderer) return;
+    _drawerRenderer = renderer;
+    _drawer = renderer->AddScreenDrawer(DrawerOrder, [this](Renderer& r) { Draw(r); });
+}
+
+void Ui::Draw(Renderer& renderer) const {
+    Layout();
+    for (Graphic* g : DrawOrder()) {
+        UiDrawState state;
+        state.alpha = CanvasGroup::AlphaAt(g->Object());
+        if (state.alpha <= 0) continue;
+        UiRect clip;
+        const bool clipped = RectMask::ClipAt(g->Object(), clip);
+        if (clipped) renderer.PushClip({clip.min.x, clip.min.y, clip.size.x, clip.size.y});
+        g->Draw(renderer, state);
+        if (clipped) renderer.PopClip();
+    }
+}
+
+void Ui::LateUpdate() { Layout(); }
+
+}  // namespace ka

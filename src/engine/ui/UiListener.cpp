@@ -1,0 +1,57 @@
+#include "engine/ui/UiListener.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/TypeInfo.h"
+
+namespace ka {
+
+void UiListener::Invoke(const nlohmann::json& eventValue) const {
+    Component* c = target.Get();
+    if (!c || !method) return;
+    method->call(*c, argument.is_null() ? eventValue : argument);
+}
+
+void InvokeListeners(const std::vector<UiListener>& listeners, const nlohmann::json& eventValue) {
+    // A listener may load data that replaces this list; walk a copy.
+    const std::vector<UiListener> snapshot = listeners;
+    for (const auto& l : snapshot) l.Invoke(eventValue);
+}
+
+void FieldCodec<UiListener>::Read(const Json& j, UiListener& v, LoadContext& ctx) {
+    if (!j.is_object()) ctx.Fail("expected a listener {\"target\", \"component\", \"method\"}, got " + j.dump());
+    for (const char* key : {"target", "component", "method"})
+        if (!j.contains(key) || !j[key].is_string())
+            ctx.Fail(std::string("a listener needs \"") + key + "\" as a string, got " + j.dump());
+    for (const auto& [key, value] : j.items())
+        if (key != "target" && key != "component" && key != "method" && key != "argument")
+            ctx.Fail("unknown key \"" + key + "\" in a listener; it has target, component, method, argument");
+    v = {};
+    v.targetPath = j["target"].get<std::string>();
+    v.componentType = j["component"].get<std::string>();
+    v.methodName = j["method"].get<std::string>();
+    if (j.contains("argument")) v.argument = j["argument"];
+
+    const TypeInfo* type = TypeRegistry::Find(v.componentType);
+    if (!type) ctx.Fail("no component type \"" + v.componentType + "\" for the listener");
+    v.method = type->FindMethod(v.methodName);
+    if (!v.method) ctx.Fail("the component type \"" + v.componentType + "\" has no method \"" + v.methodName + "\"");
+
+    UiListener* slot = &v;
+    ctx.DeferReference(v.targetPath, [slot, type](SceneObject* object) -> std::string {
+        for (const auto& c : object->Components())
+            if (c->Type() && c->Type()->IsA(*type)) {
+                slot->target = c.get();
+                return "";
+            }
+        return "the object has no " + type->name + " for the listener";
+    });
+}
+
+Json FieldCodec<UiListener>::Write(const UiListener& v) {
+    Json out = {{"target", v.targetPath}, {"component", v.componentType}, {"method", v.methodName}};
+    if (!v.argument.is_null()) out["argument"] = v.argument;
+    return out;
+}
+
+}  // namespace ka
