@@ -1,0 +1,75 @@
+#include "game/core/Game.h"
+
+#include "engine/core/Time.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "game/core/EventBus.h"
+#include "game/core/Settings.h"
+
+namespace game {
+namespace {
+void SetMode(ka::SimulationMode mode) {
+    if (ka::PhysicsWorld* world = ka::PhysicsWorld::Current()) world->SetMode(mode);
+}
+
+float SlowScaleTime() { return Settings::Instanse ? Settings::Instanse->ScaleTime() : 1.0f; }
+}  // namespace
+
+void Game::Declare(ka::Fields<Game>& f) {
+    f.Field("_cameraSettings", &Game::_cameraSettings)
+        .Field("_startFixedDeltaTime", &Game::_startFixedDeltaTime)
+        .Field("_startTimeScale", &Game::_startTimeScale)
+        .Field("_isSlowMoEnable", &Game::_isSlowMoEnable)
+        .Method("OnClickStopPhysics", &Game::OnClickStopPhysics)
+        .Method("OnClickPlayPhysics", &Game::OnClickPlayPhysics)
+        .Method("OnClickSlowMotion", &Game::OnClickSlowMotion);
+}
+
+void Game::Awake() {
+    SetMode(ka::SimulationMode::FixedUpdate);
+    _startFixedDeltaTime = ka::Time::FixedDeltaTime();
+    _startTimeScale = ka::Time::TimeScale();
+    if (_cameraSettings && Settings::Instanse) _cameraSettings->PostProcessing = Settings::Instanse->PostProcessing();
+    _ppListener = EventBus::OnChangePP.Add(this, &Game::OnChangePP);
+    _tsListener = EventBus::OnChangeScaleTime.Add(this, &Game::OnChangeTS);
+}
+
+void Game::OnDestroy() {
+    EventBus::OnChangePP.Remove(_ppListener);
+    EventBus::OnChangeScaleTime.Remove(_tsListener);
+}
+
+void Game::OnClickStopPhysics() {
+    EventBus::OnChangePhysicsMod.Invoke(ka::SimulationMode::Script);
+    SetMode(ka::SimulationMode::Script);
+}
+
+void Game::OnClickPlayPhysics() {
+    EventBus::OnChangePhysicsMod.Invoke(ka::SimulationMode::FixedUpdate);
+    SetMode(ka::SimulationMode::FixedUpdate);
+}
+
+void Game::OnClickSlowMotion() {
+    if (_isSlowMoEnable) {
+        _isSlowMoEnable = false;
+        ka::Time::SetTimeScale(_startTimeScale);
+        ka::Time::SetFixedDeltaTime(_startFixedDeltaTime);
+    } else {
+        _isSlowMoEnable = true;
+        ka::Time::SetTimeScale(SlowScaleTime());
+        ka::Time::SetFixedDeltaTime(_startFixedDeltaTime * SlowScaleTime());
+    }
+}
+
+void Game::OnChangeTS() {
+    if (!_isSlowMoEnable) return;
+    ka::Time::SetTimeScale(SlowScaleTime());
+    ka::Time::SetFixedDeltaTime(_startFixedDeltaTime * SlowScaleTime());
+}
+
+void Game::OnChangePP() {
+    if (_cameraSettings && Settings::Instanse) _cameraSettings->PostProcessing = Settings::Instanse->PostProcessing();
+}
+
+KA_COMPONENT(Game, ka::Component);
+
+}  // namespace game

@@ -1,0 +1,74 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Color.h"
+#include "engine/core/Component.h"
+#include "engine/core/Register.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/items/ICommand.h"
+
+namespace game {
+
+// Every object the player can drag out of the inventory. Controllers, menus and weapons speak to
+// items only through this base, whose defaults suit a plain rigid object.
+class Item : public ka::Component {
+public:
+    float DefaultScale() const { return _cachedScale; }
+    virtual float FlipX() const;
+    virtual bool IsActive() const = 0;
+    virtual bool IsRotationActive() const = 0;
+    virtual ka::SceneObject* CameraFollow();
+    bool IsCollision() const { return !_isColisionOn; }
+    bool IsFreeze() const { return _isFreeze; }
+    const std::vector<std::shared_ptr<ICommand>>& AdditionalCommand() const { return _additionalCommand; }
+
+    virtual void Activate() = 0;
+    virtual void StartFirstTouch(ka::Collider* collider);
+    virtual void EndFirstouch();
+    virtual void StartDoubleTouch(glm::vec3 position);
+    virtual void EndDoubleTouch();
+    virtual void GetDamageFromGun(glm::vec2 point, ka::Collider* collider, glm::vec2 raycastSource);
+    virtual void GetDamageFromTNT(glm::vec2 positionTNT, ka::Collider* collider);
+    virtual void GetDamageFromFire(glm::vec2 point, ka::Collider* collider);
+    virtual void OnSpawnShadow();
+    virtual void OnSpawn();
+    virtual void Delete();
+    virtual void Freeze();
+    virtual void Collision();
+    virtual void StartResize();
+    virtual void Resize(float slider);
+    virtual void CancelResize();
+    virtual void OnSelect();
+    virtual void OnDeselect();
+    virtual void Flip();
+
+    // The item that owns a collider: on its object or the nearest ancestor.
+    static Item* Of(const ka::Collider& collider);
+
+    static void Declare(ka::Fields<Item>& f);
+
+protected:
+    void Awake() override;
+
+    // Shadow or solid: the body in or out of the simulation, the collider on or off, and the
+    // sprite's alpha; shared by kinds with several parts.
+    static void ShowAsShadow(ka::RigidBody* body, ka::Collider* collider, ka::SpriteRenderer* sprite, bool shadow);
+
+    ka::Color _selectColor{0, 1, 0, 1};
+    ka::Ref<ka::RigidBody> _rigidBody;
+    ka::Ref<ka::Collider> _collider;
+    ka::Ref<ka::SpriteRenderer> _spriteRenderer;
+    bool _isColisionOn = true;
+    int _cacheLayerMask = 0;
+    bool _isFreeze = false;
+    std::vector<std::shared_ptr<ICommand>> _additionalCommand;
+    float _cachedScale = 0;
+    int _resizeFactor = 1;
+};
+
+}  // namespace game
