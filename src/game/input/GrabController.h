@@ -1,0 +1,44 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Register.h"
+#include "engine/physics/TargetJoint.h"
+#include "game/input/IInputable.h"
+
+namespace game {
+
+class InputController;
+class Item;
+class SelectController;
+class UIController;
+
+// Drags and flings an item with one finger through a target joint, turns or aims it with two;
+// while paused it moves the item (or the whole selection) by hand.
+class GrabController : public ka::Component, public IInputable {
+public:
+    void StartTouch(glm::vec2 position) override;
+    void TickTouch(glm::vec2 position) override;
+    void EndTouch(glm::vec2 position) override;
+    void StartDoubleTouch(glm::vec2 position1, glm::vec2 position2) override;
+    void TickDoubleTouch(glm::vec2 position1, glm::vec2 position2) override;
+    void EndDoubleTouch(glm::vec2 position1, glm::vec2 position2) override;
+
+    Item* GrabbedItem() const;
+
+    static void Declare(ka::Fields<GrabController>& f);
+
+private:
+    ka::Ref<InputController> _inputController;
+    ka::Ref<UIController> _uiController;
+    ka::Ref<SelectController> _selectController;
+    ka::Ref<ka::TargetJoint> _grabJoint;
+    glm::vec2 offset{0, 0};
+    glm::vec2 _rotatePreviousHitPos{0, 0};
+    glm::vec2 _rotateNewHitPos{0, 0};
+    ka::Ref<Item> _item;
+    std::vector<glm::vec2> _offsets;
+    glm::vec3 _cachedPos1{0, 0, 0};
+};
+
+}  // namespace game

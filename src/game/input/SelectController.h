@@ -1,0 +1,50 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Register.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/CollisionListener.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/RectTransform.h"
+#include "game/input/IInputable.h"
+
+namespace game {
+
+class InputController;
+class Item;
+
+// Box selection: a finger held still on empty scene draws a rectangle; every item it overlaps is
+// tinted and joins the selection, through a trigger box while running and a query while paused.
+class SelectController : public ka::Component, public IInputable, public ka::CollisionListener {
+public:
+    void StartTouch(glm::vec2 position) override;
+    void TickTouch(glm::vec2 position) override;
+    void EndTouch(glm::vec2 position) override;
+    void StartDoubleTouch(glm::vec2 position1, glm::vec2 position2) override;
+    void TickDoubleTouch(glm::vec2 position1, glm::vec2 position2) override;
+    void EndDoubleTouch(glm::vec2 position1, glm::vec2 position2) override;
+
+    std::vector<Item*> SelectedItems() const;
+    bool IsSelected(const Item* item) const;
+    void RemoveSelectedItem(Item* item);
+
+    static void Declare(ka::Fields<SelectController>& f);
+
+protected:
+    void Awake() override;
+
+private:
+    ka::Ref<ka::Canvas> _canvas;
+    ka::Ref<ka::RectTransform> _selectionBoxView;
+    ka::Ref<InputController> _inputController;
+    glm::vec2 _startTouchPos{0, 0};
+    glm::vec2 _endTouchPos{0, 0};
+    ka::Ref<ka::BoxCollider> _selectionBoxCollder;
+    glm::vec2 _startPosTouchInScreenPoint{0, 0};
+    std::vector<ka::Ref<Item>> _selectedItems;
+    bool _isEndTouch = false;
+    std::vector<ka::Ref<ka::Collider>> _collidersEnter;
+};
+
+}  // namespace game
