@@ -1,0 +1,8 @@
+#include "engine/physics/CircleCollider.h"
+
+namespace ka {
+
+void CircleCollider::Declare(Fields<CircleCollider>& fields) { fields.Field("Radius", &CircleCollider::Radius); }
+KA_COMPONENT(CircleCollider, Collider);
+
+}  // namespace ka

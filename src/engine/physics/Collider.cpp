@@ -1,0 +1,202 @@
+#include "engine/physics/Collider.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/SceneObject.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RigidBody.h"
+
+namespace ka {
+namespace {
+// Box2D welds vertices closer than this; a shape thinner than it would have no area.
+constexpr float MinExtent = 0.5f * b2_linearSlop;
+
+bool HasArea(const b2Vec2* points, int count) {
+    float area = 0;
+    for (int i = 0; i < count; ++i) area += b2Cross(points[i], points[(i + 1) % count]);
+    return std::abs(area) > MinExtent * MinExtent;
+}
+}  // namespace
+
+void Collider::Declare(Fields<Collider>& fields) {
+    fields.Field("IsTrigger", &Collider::IsTrigger)
+        .Field("Offset", &Collider::Offset)
+        .Field("Friction", &Collider::Friction)
+        .Field("Bounciness", &Collider::Bounciness)
+        .Field("Density", &Collider::Density);
+}
+KA_COMPONENT(Collider, Component);
+
+Collider::~Collider() { Detach(); }
+
+void Collider::ShapeSink::Add(const b2Shape& shape) {
+    const Material& m = _owner._builtMaterial;
+    b2FixtureDef def;
+    def.shape = &shape;
+    def.friction = m.friction;
+    def.restitution = m.bounciness;
+    def.density = m.density;
+    def.isSensor = m.trigger;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(&_owner);
+    _owner._fixtures.push_back(_owner.Body()->CreateFixture(&def));
+}
+
+void Collider::ShapeSink::Polygon(const glm::vec2* points, int count) {
+    // A convex outline of more than Box2D's eight corners goes in as a fan of pieces.
+    for (int start = 1; start + 1 < count; start += b2_maxPolygonVertices - 2) {
+        b2Vec2 corners[b2_maxPolygonVertices];
+        int n = 0;
+        corners[n++] = ToB2(_toBody.Apply(points[0]));
+        for (int i = start; i < count && n < b2_maxPolygonVertices; ++i) corners[n++] = ToB2(_toBody.Apply(points[i]));
+        if (n < 3 || !HasArea(corners, n)) continue;
+        // Set() takes the convex hull, which also puts a mirrored outline back in Box2D's winding.
+        b2PolygonShape shape;
+        shape.Set(corners, n);
+        Add(shape);
+    }
+}
+
+void Collider::ShapeSink::Circle(glm::vec2 center, float radius) {
+    const float scale = std::max(glm::length(_toBody.x), glm::length(_toBody.y));
+    b2CircleShape shape;
+    shape.m_p = ToB2(_toBody.Apply(center));
+    shape.m_radius = std::abs(radius) * scale;
+    if (shape.m_radius < MinExtent) return;
+    Add(shape);
+}
+
+b2Body* Collider::Body() const { return _rigidBody ? _rigidBody->Box2D() : _staticBody; }
+
+Affine2 Collider::ToBodyFrame() const {
+    const glm::mat4& m = GetTransform().LocalToWorld();
+    const b2Transform xf = Body()->GetTransform();
+    auto toBody = [&](glm::vec2 v) { return ToGlm(b2MulT(xf.q, ToB2(v))); };
+    Affine2 a;
+    a.x = toBody(glm::vec2(m[0]));
+    a.y = toBody(glm::vec2(m[1]));
+    a.t = toBody(glm::vec2(m[3]) - ToGlm(xf.p));
+    return a;
+}
+
+void Collider::OnEnable() { Attach(); }
+void Collider::OnDisable() { Detach(); }
+void Collider::OnDestroy() {
+    if (PhysicsWorld* world = PhysicsWorld::Current()) world->ForgetIgnored(*this);
+}
+
+void Collider::Attach() {
+    _world = PhysicsWorld::Current();
+    if (!_world) return;
+    _world->AddCollider(*this);
+    RigidBody* body = GetComponentInParent<RigidBody>();
+    AttachTo(body && body->Box2D() ? body : nullptr);
+}
+
+void Collider::AttachTo(RigidBody* body) {
+    DestroyFixtures();
+    if (_rigidBody) _rigidBody->DetachCollider(*this);
+    _rigidBody = body;
+    if (_rigidBody) {
+        _rigidBody->AttachCollider(*this);
+        if (_staticBody) {
+            _world->Box2D().DestroyBody(_staticBody);
+            _staticBody = nullptr;
+        }
+    } else if (!_staticBody) {
+        b2BodyDef def;
+        def.type = b2_staticBody;
+        def.userData.pointer = 0;
+        _staticBody = _world->Box2D().CreateBody(&def);
+        PlaceStaticBody();
+    }
+    Rebuild();
+}
+
+void Collider::Detach() {
+    if (!_world) return;
+    DestroyFixtures();
+    if (_rigidBody) _rigidBody->DetachCollider(*this);
+    _rigidBody = nullptr;
+    if (_staticBody) _world->Box2D().DestroyBody(_staticBody);
+    _staticBody = nullptr;
+    _world->RemoveCollider(*this);
+    _world->DeliverNotices();
+    _world = nullptr;
+}
+
+void Collider::ForgetWorld() {
+    _fixtures.clear();
+    _staticBody = nullptr;
+    _rigidBody = nullptr;
+    _world = nullptr;
+}
+
+void Collider::DestroyFixtures() {
+    if (_fixtures.empty()) return;
+    b2Body* body = Body();
+    for (b2Fixture* f : _fixtures) body->DestroyFixture(f);
+    _fixtures.clear();
+    if (_rigidBody) _rigidBody->UpdateMass();
+}
+
+void Collider::PlaceStaticBody() {
+    const Transform& t = GetTransform();
+    _staticBody->SetTransform(ToB2(t.Position2D()), ToRadians(t.Angle()));
+}
+
+void Collider::Rebuild() {
+    DestroyFixtures();
+    _builtMaterial = CurrentMaterial();
+    RememberShape();
+    _builtFrame = ToBodyFrame();
+    // The offset moves the shapes in the collider's local space, before its scale.
+    Affine2 frame = _builtFrame;
+    frame.t = _builtFrame.Apply(Offset);
+    ShapeSink sink(*this, frame);
+    BuildShapes(sink);
+    if (_rigidBody) _rigidBody->UpdateMass();
+    _syncedVersion = GetTransform().Version();
+}
+
+void Collider::Refilter() {
+    // Box2D's own filter bits are 16 wide, too few for 32 layers: the world's contact filter
+    // reads the layers instead, and this asks it again about every pair.
+    for (b2Fixture* f : _fixtures) f->Refilter();
+}
+
+void Collider::MarkSynced() { _syncedVersion = GetTransform().Version(); }
+
+void Collider::SyncFromTransform() {
+    const uint64_t version = GetTransform().Version();
+    const bool fieldsChanged = !(CurrentMaterial() == _builtMaterial) || ShapeChanged();
+    if (version == _syncedVersion && !fieldsChanged) return;
+    if (_staticBody) PlaceStaticBody();
+    if (fieldsChanged || !ToBodyFrame().Near(_builtFrame)) Rebuild();
+    _syncedVersion = version;
+}
+
+Bounds2D Collider::Bounds() const {
+    const glm::vec2 here = GetTransform().Position2D();
+    if (_fixtures.empty()) return {here, here};
+    b2AABB box;
+    const b2Transform& xf = Body()->GetTransform();
+    bool first = true;
+    for (const b2Fixture* f : _fixtures) {
+        const b2Shape* shape = f->GetShape();
+        for (int32 child = 0; child < shape->GetChildCount(); ++child) {
+            b2AABB piece;
+            shape->ComputeAABB(&piece, xf, child);
+            if (first) box = piece;
+            else box.Combine(piece);
+            first = false;
+        }
+    }
+    return {ToGlm(box.lowerBound), ToGlm(box.upperBound)};
+}
+
+bool Collider::OverlapPoint(glm::vec2 worldPoint) const {
+    return std::any_of(_fixtures.begin(), _fixtures.end(), [&](const b2Fixture* f) { return f->TestPoint(ToB2(worldPoint)); });
+}
+
+}  // namespace ka

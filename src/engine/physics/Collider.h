@@ -1,0 +1,103 @@
+#pragma once
+#include <box2d/box2d.h>
+
+#include <cstdint>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/Register.h"
+#include "engine/physics/PhysicsMath.h"
+
+namespace ka {
+
+class PhysicsWorld;
+class RigidBody;
+
+struct Bounds2D {
+    glm::vec2 Min{0, 0};
+    glm::vec2 Max{0, 0};
+    glm::vec2 Center() const { return (Min + Max) * 0.5f; }
+    glm::vec2 Size() const { return Max - Min; }
+};
+
+// The shapes of one collider, as fixtures of the nearest body at or above its object, or of a
+// static body of its own. Sizes are in the object's local units; its world scale (a mirror too)
+// is applied when the shapes are built, and a change of it rebuilds them.
+class Collider : public Component {
+public:
+    bool IsTrigger = false;
+    glm::vec2 Offset{0, 0};
+    float Friction = 0.4f;
+    float Bounciness = 0;
+    float Density = 1;
+
+    static void Declare(Fields<Collider>& fields);
+    ~Collider() override;
+
+    RigidBody* AttachedRigidBody() const { return _rigidBody; }
+    // World-space box around the shapes (empty at the object's position while switched off).
+    Bounds2D Bounds() const;
+    bool OverlapPoint(glm::vec2 worldPoint) const;
+    const std::vector<b2Fixture*>& Fixtures() const { return _fixtures; }
+
+protected:
+    // Receives the shapes in the collider's local space; they land in the body's frame.
+    class ShapeSink {
+    public:
+        ShapeSink(Collider& owner, const Affine2& toBody) : _owner(owner), _toBody(toBody) {}
+        void Polygon(const glm::vec2* points, int count);
+        void Circle(glm::vec2 center, float radius);
+
+    private:
+        void Add(const b2Shape& shape);
+        Collider& _owner;
+        const Affine2& _toBody;
+    };
+
+    virtual void BuildShapes(ShapeSink& sink) const = 0;
+    // Whether the type's own shape fields differ from the last build, and taking note of them.
+    virtual bool ShapeChanged() const = 0;
+    virtual void RememberShape() = 0;
+
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    friend class PhysicsWorld;
+    friend class RigidBody;
+    friend class Physics;
+
+    struct Material {
+        glm::vec2 offset;
+        float friction, bounciness, density;
+        bool trigger;
+        bool operator==(const Material&) const = default;
+    };
+
+    Material CurrentMaterial() const { return {Offset, Friction, Bounciness, Density, IsTrigger}; }
+    void Attach();
+    void Detach();
+    void AttachTo(RigidBody* body);  // drops the old fixtures and builds on the new body
+    void Rebuild();
+    void DestroyFixtures();
+    void SyncFromTransform();
+    void Refilter();
+    void PlaceStaticBody();
+    b2Body* Body() const;
+    Affine2 ToBodyFrame() const;
+    void ForgetWorld();
+    void MarkSynced();
+
+    PhysicsWorld* _world = nullptr;
+    RigidBody* _rigidBody = nullptr;
+    b2Body* _staticBody = nullptr;  // only while no rigid body is above
+    std::vector<b2Fixture*> _fixtures;
+    Material _builtMaterial{};
+    Affine2 _builtFrame{};
+    uint64_t _syncedVersion = UINT64_MAX;
+};
+
+}  // namespace ka

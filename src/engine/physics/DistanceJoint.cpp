@@ -1,0 +1,32 @@
+#include "engine/physics/DistanceJoint.h"
+
+namespace ka {
+
+void DistanceJoint::Declare(Fields<DistanceJoint>& fields) {
+    fields.Field("Distance", &DistanceJoint::Distance)
+        .Field("AutoConfigureDistance", &DistanceJoint::AutoConfigureDistance)
+        .Field("MaxDistanceOnly", &DistanceJoint::MaxDistanceOnly);
+}
+KA_COMPONENT(DistanceJoint, Joint);
+
+b2Joint* DistanceJoint::Create(b2World& world, const Frame& frame) {
+    b2DistanceJointDef def;
+    Fill(def, frame);
+    def.localAnchorA = frame.a->GetLocalPoint(frame.anchorA);
+    def.localAnchorB = frame.b->GetLocalPoint(frame.anchorB);
+    def.length = ConfiguredDistance(AutoConfigureDistance, Distance, frame);
+    def.minLength = MaxDistanceOnly ? 0 : def.length;
+    def.maxLength = def.length;
+    return world.CreateJoint(&def);
+}
+
+void DistanceJoint::Push() {
+    auto* joint = static_cast<b2DistanceJoint*>(_joint);
+    // With no stiffness and min below max, Box2D solves only the limits: a rope.
+    if (joint->GetMaxLength() != Distance) joint->SetMaxLength(Distance);
+    if (joint->GetLength() != Distance) joint->SetLength(Distance);
+    const float min = MaxDistanceOnly ? b2_linearSlop : Distance;
+    if (joint->GetMinLength() != min) joint->SetMinLength(min);
+}
+
+}  // namespace ka

@@ -1,0 +1,158 @@
+#include "engine/physics/Physics.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/SceneObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsMath.h"
+#include "engine/physics/PhysicsWorld.h"
+
+namespace ka {
+namespace {
+// Box2D wants an end point; farther than any map reaches.
+constexpr float FarAway = 1e5f;
+
+Collider* ColliderOf(b2Fixture* fixture) { return reinterpret_cast<Collider*>(fixture->GetUserData().pointer); }
+
+bool InMask(const Collider* c, int mask) {
+    return c && ((static_cast<uint32_t>(mask) >> c->Object().Layer()) & 1u);
+}
+
+PhysicsWorld* ReadyWorld() {
+    PhysicsWorld* world = PhysicsWorld::Current();
+    if (world) world->SyncTransforms();
+    return world;
+}
+
+class RayCollector : public b2RayCastCallback {
+public:
+    RayCollector(int mask, bool all, float length) : _mask(mask), _all(all), _length(length) {}
+    float ReportFixture(b2Fixture* fixture, const b2Vec2& point, const b2Vec2& normal, float fraction) override {
+        Collider* c = ColliderOf(fixture);
+        if (!InMask(c, _mask)) return -1;  // as if it were not there
+        RaycastHit2D hit{c, ToGlm(point), ToGlm(normal), fraction * _length, fraction};
+        if (_all) {
+            hits.push_back(hit);
+            return 1;
+        }
+        hits.assign(1, hit);
+        return fraction;  // only nearer hits from now on
+    }
+    std::vector<RaycastHit2D> hits;
+
+private:
+    int _mask;
+    bool _all;
+    float _length;
+};
+
+// Every collider whose shapes overlap the given shape (or hold the point, with no shape).
+class OverlapCollector : public b2QueryCallback {
+public:
+    OverlapCollector(int mask, const b2Shape* shape, b2Transform xf, b2Vec2 point, bool first)
+        : _mask(mask), _shape(shape), _xf(xf), _point(point), _first(first) {}
+    bool ReportFixture(b2Fixture* fixture) override {
+        Collider* c = ColliderOf(fixture);
+        if (!InMask(c, _mask) || std::find(found.begin(), found.end(), c) != found.end()) return true;
+        const bool hit = _shape ? b2TestOverlap(fixture->GetShape(), 0, _shape, 0, fixture->GetBody()->GetTransform(), _xf)
+                                : fixture->TestPoint(_point);
+        if (hit) found.push_back(c);
+        return !(hit && _first);
+    }
+    std::vector<Collider*> found;
+
+private:
+    int _mask;
+    const b2Shape* _shape;
+    b2Transform _xf;
+    b2Vec2 _point;
+    bool _first;
+};
+
+std::vector<Collider*> Overlap(const b2Shape* shape, b2Transform xf, b2Vec2 point, int mask, bool first) {
+    PhysicsWorld* world = ReadyWorld();
+    if (!world) return {};
+    b2AABB box;
+    if (shape) shape->ComputeAABB(&box, xf, 0);
+    else box.lowerBound = box.upperBound = point;
+    OverlapCollector collector(mask, shape, xf, point, first);
+    world->Box2D().QueryAABB(&collector, box);
+    return std::move(collector.found);
+}
+
+std::vector<RaycastHit2D> Cast(glm::vec2 origin, glm::vec2 direction, float distance, int mask, bool all) {
+    const float length = glm::length(direction);
+    if (length < 1e-6f || distance <= 0) {
+        std::vector<RaycastHit2D> hits;
+        for (Collider* c : Physics::OverlapPointAll(origin, mask)) hits.push_back({c, origin, {0, 0}, 0, 0});
+        if (!all && hits.size() > 1) hits.resize(1);
+        return hits;
+    }
+    PhysicsWorld* world = ReadyWorld();
+    if (!world) return {};
+    const bool unlimited = !std::isfinite(distance);
+    const float reach = unlimited ? FarAway : distance;
+    const glm::vec2 end = origin + direction / length * reach;
+    RayCollector collector(mask, all, reach);
+    world->Box2D().RayCast(&collector, ToB2(origin), ToB2(end));
+    if (unlimited)
+        for (RaycastHit2D& hit : collector.hits) hit.Fraction = 0;
+    std::sort(collector.hits.begin(), collector.hits.end(),
+              [](const RaycastHit2D& a, const RaycastHit2D& b) { return a.Distance < b.Distance; });
+    return std::move(collector.hits);
+}
+}  // namespace
+
+std::optional<RaycastHit2D> Physics::Raycast(glm::vec2 origin, glm::vec2 direction, float distance, int layerMask) {
+    std::vector<RaycastHit2D> hits = Cast(origin, direction, distance, layerMask, false);
+    if (hits.empty()) return std::nullopt;
+    return hits.front();
+}
+
+std::vector<RaycastHit2D> Physics::RaycastAll(glm::vec2 origin, glm::vec2 direction, float distance, int layerMask) {
+    return Cast(origin, direction, distance, layerMask, true);
+}
+
+Collider* Physics::OverlapPoint(glm::vec2 point, int layerMask) {
+    std::vector<Collider*> found = Overlap(nullptr, b2Transform(), ToB2(point), layerMask, true);
+    return found.empty() ? nullptr : found.front();
+}
+
+std::vector<Collider*> Physics::OverlapPointAll(glm::vec2 point, int layerMask) {
+    return Overlap(nullptr, b2Transform(), ToB2(point), layerMask, false);
+}
+
+Collider* Physics::OverlapCircle(glm::vec2 center, float radius, int layerMask) {
+    b2CircleShape circle;
+    circle.m_radius = std::max(radius, 0.0f);
+    b2Transform xf(ToB2(center), b2Rot(0));
+    std::vector<Collider*> found = Overlap(&circle, xf, xf.p, layerMask, true);
+    return found.empty() ? nullptr : found.front();
+}
+
+std::vector<Collider*> Physics::OverlapCircleAll(glm::vec2 center, float radius, int layerMask) {
+    b2CircleShape circle;
+    circle.m_radius = std::max(radius, 0.0f);
+    b2Transform xf(ToB2(center), b2Rot(0));
+    return Overlap(&circle, xf, xf.p, layerMask, false);
+}
+
+std::vector<Collider*> Physics::OverlapBox(glm::vec2 center, glm::vec2 size, float angleDegrees, int layerMask) {
+    const glm::vec2 half = glm::max(glm::abs(size) * 0.5f, glm::vec2(b2_linearSlop));
+    b2PolygonShape box;
+    box.SetAsBox(half.x, half.y);
+    b2Transform xf(ToB2(center), b2Rot(ToRadians(angleDegrees)));
+    return Overlap(&box, xf, xf.p, layerMask, false);
+}
+
+void Physics::IgnoreCollision(Collider& a, Collider& b, bool ignore) {
+    if (PhysicsWorld* world = PhysicsWorld::Current()) world->SetIgnored(a, b, ignore);
+}
+
+bool Physics::IsIgnoringCollision(const Collider& a, const Collider& b) {
+    PhysicsWorld* world = PhysicsWorld::Current();
+    return world && world->IsIgnored(&a, &b);
+}
+
+}  // namespace ka

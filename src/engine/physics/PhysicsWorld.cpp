@@ -1,0 +1,275 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/Joint.h"
+#include "engine/physics/PhysicsMath.h"
+#include "engine/physics/RigidBody.h"
+
+namespace ka {
+namespace {
+PhysicsWorld* current = nullptr;
+
+Collider* ColliderOf(b2Fixture* fixture) { return reinterpret_cast<Collider*>(fixture->GetUserData().pointer); }
+}  // namespace
+
+PhysicsWorld::PhysicsWorld() : _world(std::make_unique<b2World>(b2Vec2(0, -9.81f))) {
+    current = this;
+    _world->SetContactListener(this);
+    _world->SetContactFilter(this);
+    _world->SetDestructionListener(this);
+    _world->SetDebugDraw(&_debugGeometry);
+    b2BodyDef ground;
+    _ground = _world->CreateBody(&ground);
+    _matrix.LoadProjectFile();
+    _notices.reserve(64);
+    if (Engine::Exists()) _layerListener = Engine::Get().LayerChanged.Add([this](SceneObject& o) { OnLayerChanged(o); });
+}
+
+PhysicsWorld::~PhysicsWorld() {
+    if (Engine::Exists()) Engine::Get().LayerChanged.Remove(_layerListener);
+    // The scene may outlive the world: its components must not touch Box2D any more.
+    for (RigidBody* b : _bodies) b->ForgetWorld();
+    for (Collider* c : _colliders) c->ForgetWorld();
+    for (Joint* j : _joints) j->ForgetWorld();
+    _world->SetDestructionListener(nullptr);
+    _world->SetContactListener(nullptr);
+    if (current == this) current = nullptr;
+}
+
+PhysicsWorld* PhysicsWorld::Current() { return current; }
+
+glm::vec2 PhysicsWorld::Gravity() const { return ToGlm(_world->GetGravity()); }
+void PhysicsWorld::SetGravity(glm::vec2 gravity) { _world->SetGravity(ToB2(gravity)); }
+
+void PhysicsWorld::SetIterations(int velocity, int position) {
+    _velocityIterations = std::max(1, velocity);
+    _positionIterations = std::max(1, position);
+}
+
+void PhysicsWorld::RemoveBody(RigidBody& body) { std::erase(_bodies, &body); }
+void PhysicsWorld::RemoveCollider(Collider& collider) { std::erase(_colliders, &collider); }
+void PhysicsWorld::RemoveJoint(Joint& joint) {
+    std::erase(_joints, &joint);
+}
+
+void PhysicsWorld::SyncTransforms() {
+    for (RigidBody* b : _bodies) b->SyncFromTransform();
+    for (Collider* c : _colliders) c->SyncFromTransform();
+    for (size_t i = 0; i < _joints.size(); ++i) _joints[i]->Sync();
+}
+
+void PhysicsWorld::Step(float dt) {
+    if (dt <= 0) return;
+    SyncTransforms();
+    for (RigidBody* b : _bodies) b->BeforeStep(dt);
+    _world->Step(dt, _velocityIterations, _positionIterations);
+    for (RigidBody* b : _bodies) b->AfterStep();
+    BreakJoints(dt);
+    DeliverNotices();
+}
+
+void PhysicsWorld::FixedStep(float dt) {
+    if (_mode == SimulationMode::FixedUpdate) Step(dt);
+}
+
+void PhysicsWorld::ShowTruePoses() {
+    for (RigidBody* b : _bodies) b->ShowTruePose();
+}
+
+void PhysicsWorld::FrameBegin() {
+    // Scripts of this frame see bodies where they really are, not where they were drawn.
+    SyncTransforms();
+    ShowTruePoses();
+}
+
+void PhysicsWorld::LateUpdate() {
+    SyncTransforms();
+    if (_mode != SimulationMode::FixedUpdate) return;
+    const float alpha = Time::FixedStepAlpha();
+    for (RigidBody* b : _bodies) b->ShowInterpolated(alpha);
+}
+
+void PhysicsWorld::Render() {
+    _debugGeometry.Clear();
+    if (_debugDraw) _world->DebugDraw();
+}
+
+void PhysicsWorld::BreakJoints(float dt) {
+    const float invDt = 1.0f / dt;
+    _breaking.clear();
+    for (Joint* j : _joints)
+        if (j->Exceeded(invDt)) _breaking.push_back(j);
+    for (size_t i = 0; i < _breaking.size(); ++i) {
+        Joint* j = _breaking[i];
+        if (j->Break()) JointBroken.Invoke(*j);
+    }
+}
+
+// --- filtering ---
+
+bool PhysicsWorld::ShouldCollide(b2Fixture* a, b2Fixture* b) {
+    const Collider* ca = ColliderOf(a);
+    const Collider* cb = ColliderOf(b);
+    if (!ca || !cb) return true;
+    if (!_matrix.Meets(ca->Object().Layer(), cb->Object().Layer())) return false;
+    return _ignored.empty() || !IsIgnored(ca, cb);
+}
+
+bool PhysicsWorld::IsIgnored(const Collider* a, const Collider* b) const {
+    return std::any_of(_ignored.begin(), _ignored.end(), [&](const IgnoredPair& p) {
+        return (p.a == a && p.b == b) || (p.a == b && p.b == a);
+    });
+}
+
+void PhysicsWorld::SetIgnored(Collider& a, Collider& b, bool ignore) {
+    const bool already = IsIgnored(&a, &b);
+    if (ignore && !already) _ignored.push_back({&a, &b});
+    if (!ignore && already)
+        std::erase_if(_ignored, [&](const IgnoredPair& p) { return (p.a == &a && p.b == &b) || (p.a == &b && p.b == &a); });
+    a.Refilter();
+    b.Refilter();
+}
+
+void PhysicsWorld::ForgetIgnored(const Collider& collider) {
+    std::erase_if(_ignored, [&](const IgnoredPair& p) { return !p.a || !p.b || p.a == &collider || p.b == &collider; });
+}
+
+void PhysicsWorld::OnLayerChanged(SceneObject& object) {
+    for (Collider* c : object.GetComponents<Collider>()) c->Refilter();
+}
+
+void PhysicsWorld::RefilterAll() {
+    for (Collider* c : _colliders) c->Refilter();
+}
+
+// --- contacts ---
+
+bool PhysicsWorld::CountPair(const Collider* a, const Collider* b, bool trigger, int delta) {
+    auto it = std::find_if(_pairs.begin(), _pairs.end(), [&](const Pair& p) {
+        return p.trigger == trigger && ((p.a == a && p.b == b) || (p.a == b && p.b == a));
+    });
+    if (it == _pairs.end()) {
+        if (delta < 0) return false;
+        _pairs.push_back({a, b, delta, trigger});
+        return true;
+    }
+    it->touching += delta;
+    if (it->touching > 0) return false;
+    _pairs.erase(it);
+    return true;
+}
+
+void PhysicsWorld::BeginContact(b2Contact* contact) {
+    b2Fixture* fa = contact->GetFixtureA();
+    b2Fixture* fb = contact->GetFixtureB();
+    Collider* ca = ColliderOf(fa);
+    Collider* cb = ColliderOf(fb);
+    if (!ca || !cb) return;
+    const bool trigger = fa->IsSensor() || fb->IsSensor();
+    // A pair of one-fixture colliders has at most one contact; others are counted.
+    const bool counted = trigger || ca->Fixtures().size() > 1 || cb->Fixtures().size() > 1;
+    if (counted && !CountPair(ca, cb, trigger, 1)) return;
+
+    Notice n{trigger ? NoticeKind::TriggerEnter : NoticeKind::CollisionEnter, {}};
+    Collision2D& c = n.collision;
+    c.ThisCollider = ca;
+    c.OtherCollider = cb;
+    c.ThisBody = ca->AttachedRigidBody();
+    c.OtherBody = cb->AttachedRigidBody();
+    if (!trigger) {
+        b2WorldManifold world;
+        contact->GetWorldManifold(&world);
+        c.Normal = ToGlm(world.normal);
+        c.PointCount = contact->GetManifold()->pointCount;
+        for (int i = 0; i < c.PointCount; ++i) c.Points[static_cast<size_t>(i)] = {ToGlm(world.points[i]), world.separations[i]};
+        const b2Body* ba = fa->GetBody();
+        const b2Body* bb = fb->GetBody();
+        c.BodyVelocity = ToGlm(ba->GetLinearVelocity());
+        c.OtherBodyVelocity = ToGlm(bb->GetLinearVelocity());
+        const b2Vec2 at = c.PointCount > 0 ? world.points[0] : 0.5f * (ba->GetPosition() + bb->GetPosition());
+        c.RelativeVelocity = ToGlm(bb->GetLinearVelocityFromWorldPoint(at) - ba->GetLinearVelocityFromWorldPoint(at));
+    }
+    _notices.push_back(std::move(n));
+}
+
+void PhysicsWorld::EndContact(b2Contact* contact) {
+    b2Fixture* fa = contact->GetFixtureA();
+    b2Fixture* fb = contact->GetFixtureB();
+    if (!fa->IsSensor() && !fb->IsSensor()) {
+        Collider* ca = ColliderOf(fa);
+        Collider* cb = ColliderOf(fb);
+        if (ca && cb && (ca->Fixtures().size() > 1 || cb->Fixtures().size() > 1)) CountPair(ca, cb, false, -1);
+        return;
+    }
+    Collider* ca = ColliderOf(fa);
+    Collider* cb = ColliderOf(fb);
+    if (!ca || !cb || !CountPair(ca, cb, true, -1)) return;
+    Notice n{NoticeKind::TriggerExit, {}};
+    n.collision.ThisCollider = ca;
+    n.collision.OtherCollider = cb;
+    _notices.push_back(std::move(n));
+}
+
+void PhysicsWorld::SayGoodbye(b2Joint* joint) {
+    if (auto* owner = reinterpret_cast<Joint*>(joint->GetUserData().pointer)) owner->Box2DJointGone();
+}
+
+void PhysicsWorld::SayGoodbye(b2Fixture*) {}
+
+// --- delivery ---
+
+void PhysicsWorld::DeliverNotices() {
+    // A listener may switch colliders off, which raises more notices: they join the same pass.
+    if (_delivering || IsStepping()) return;
+    _delivering = true;
+    for (size_t i = 0; i < _notices.size(); ++i) {
+        const Notice notice = _notices[i];
+        Deliver(notice);
+    }
+    _notices.clear();
+    _delivering = false;
+}
+
+void PhysicsWorld::Deliver(const Notice& notice) {
+    Collider* a = notice.collision.ThisCollider.Get();
+    Collider* b = notice.collision.OtherCollider.Get();
+    if (!a || !b) return;
+    DeliverToSide(*a, notice.kind, notice.collision, *b);
+    if (!notice.collision.ThisCollider || !notice.collision.OtherCollider) return;
+    Collision2D mirrored = notice.collision;
+    std::swap(mirrored.ThisCollider, mirrored.OtherCollider);
+    std::swap(mirrored.ThisBody, mirrored.OtherBody);
+    std::swap(mirrored.BodyVelocity, mirrored.OtherBodyVelocity);
+    mirrored.Normal = -mirrored.Normal;
+    mirrored.RelativeVelocity = -mirrored.RelativeVelocity;
+    DeliverToSide(*b, notice.kind, mirrored, *a);
+}
+
+void PhysicsWorld::DeliverToSide(Collider& self, NoticeKind kind, const Collision2D& collision, Collider& other) {
+    Ref<Collider> selfRef(&self);
+    Ref<Collider> otherRef(&other);
+    RigidBody* body = self.AttachedRigidBody();
+    SceneObject* objects[2] = {&self.Object(), body && &body->Object() != &self.Object() ? &body->Object() : nullptr};
+    for (SceneObject* object : objects) {
+        if (!object) continue;
+        Ref<SceneObject> objectRef(object);
+        // Listeners may add components (the list can move) or switch the colliders off.
+        for (size_t i = 0; objectRef && i < object->Components().size(); ++i) {
+            if (!selfRef || !otherRef) return;
+            Component* c = object->Components()[i].get();
+            auto* listener = dynamic_cast<CollisionListener*>(c);
+            if (!listener || !c->IsAlive() || !c->Enabled()) continue;
+            switch (kind) {
+                case NoticeKind::CollisionEnter: listener->OnCollisionEnter2D(collision); break;
+                case NoticeKind::TriggerEnter: listener->OnTriggerEnter2D(other); break;
+                case NoticeKind::TriggerExit: listener->OnTriggerExit2D(other); break;
+            }
+        }
+    }
+}
+
+}  // namespace ka

@@ -1,0 +1,148 @@
+#pragma once
+#include <box2d/box2d.h>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/FieldCodec.h"
+#include "engine/core/Lifetime.h"
+#include "engine/core/Signal.h"
+#include "engine/core/Subsystem.h"
+#include "engine/physics/CollisionListener.h"
+#include "engine/physics/CollisionMatrix.h"
+#include "engine/physics/DebugGeometry.h"
+
+namespace ka {
+
+class Collider;
+class Joint;
+class RigidBody;
+class SceneObject;
+
+// Engine-stepped runs the world on the core's fixed step; script-stepped leaves it standing still
+// (the pause): nothing steps it, but transforms moved by hand still reach the bodies and queries
+// still answer.
+enum class SimulationMode { FixedUpdate, Script };
+
+template <>
+struct EnumNames<SimulationMode> {
+    static constexpr std::array<std::pair<SimulationMode, const char*>, 2> Values{
+        {{SimulationMode::FixedUpdate, "FixedUpdate"}, {SimulationMode::Script, "Script"}}};
+};
+
+// The physics subsystem: owns the Box2D world, keeps bodies and transforms in step, and hands out
+// contact notices after each step. The app (or a test) makes one and adds it to the engine.
+class PhysicsWorld : public Subsystem, private b2ContactListener, private b2ContactFilter, private b2DestructionListener {
+public:
+    PhysicsWorld();  // reads the collision matrix from physics.json
+    ~PhysicsWorld() override;
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    static PhysicsWorld* Current();
+
+    glm::vec2 Gravity() const;
+    void SetGravity(glm::vec2 gravity);
+    SimulationMode Mode() const { return _mode; }
+    void SetMode(SimulationMode mode) { _mode = mode; }
+    int VelocityIterations() const { return _velocityIterations; }
+    int PositionIterations() const { return _positionIterations; }
+    void SetIterations(int velocity, int position);
+    CollisionMatrix& Matrix() { return _matrix; }
+    // Re-applies the matrix to every fixture, after Matrix() was changed by hand.
+    void RefilterAll();
+
+    // One step of dt whatever the mode: hand moves in, solve, poses out, breaks, notices.
+    void Step(float dt);
+    // Pushes transforms moved by hand (and changed fields) into Box2D; queries call it first.
+    void SyncTransforms();
+
+    void SetDebugDraw(bool on) { _debugDraw = on; }
+    bool DebugDrawEnabled() const { return _debugDraw; }
+    // The shapes and joints as of the last Render, when debug drawing is on.
+    const std::vector<DebugLine>& DebugLines() const { return _debugGeometry.Lines(); }
+
+    // Raised after a joint broke and was removed.
+    Signal<Joint&> JointBroken;
+
+    void FrameBegin() override;
+    void FixedStep(float dt) override;
+    void LateUpdate() override;
+    void Render() override;
+
+    b2World& Box2D() { return *_world; }
+    b2Body& Ground() { return *_ground; }
+    bool IsStepping() const { return _world->IsLocked(); }
+
+private:
+    friend class RigidBody;
+    friend class Collider;
+    friend class Joint;
+    friend class Physics;
+
+    enum class NoticeKind { CollisionEnter, TriggerEnter, TriggerExit };
+    struct Notice {
+        NoticeKind kind;
+        Collision2D collision;  // ThisCollider/OtherCollider name the two sides for every kind
+    };
+    struct Pair {
+        const Collider* a;
+        const Collider* b;
+        int touching;
+        bool trigger;
+    };
+    struct IgnoredPair {
+        Ref<Collider> a;
+        Ref<Collider> b;
+    };
+
+    void AddBody(RigidBody& body) { _bodies.push_back(&body); }
+    void RemoveBody(RigidBody& body);
+    void AddCollider(Collider& collider) { _colliders.push_back(&collider); }
+    void RemoveCollider(Collider& collider);
+    void AddJoint(Joint& joint) { _joints.push_back(&joint); }
+    void RemoveJoint(Joint& joint);
+
+    void SetIgnored(Collider& a, Collider& b, bool ignore);
+    bool IsIgnored(const Collider* a, const Collider* b) const;
+    void ForgetIgnored(const Collider& collider);
+    void OnLayerChanged(SceneObject& object);
+
+    // Notices raised outside a step (a collider switched off) are handed out at once.
+    void DeliverNotices();
+    void Deliver(const Notice& notice);
+    void DeliverToSide(Collider& self, NoticeKind kind, const Collision2D& collision, Collider& other);
+    void BreakJoints(float dt);
+    void ShowTruePoses();
+
+    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
+    void BeginContact(b2Contact* contact) override;
+    void EndContact(b2Contact* contact) override;
+    void SayGoodbye(b2Joint* joint) override;
+    void SayGoodbye(b2Fixture* fixture) override;
+    // Counts touching fixture pairs of two colliders; true when the count changed to or from 0.
+    bool CountPair(const Collider* a, const Collider* b, bool trigger, int delta);
+
+    std::unique_ptr<b2World> _world;
+    b2Body* _ground = nullptr;
+    CollisionMatrix _matrix;
+    SimulationMode _mode = SimulationMode::FixedUpdate;
+    int _velocityIterations = 8;
+    int _positionIterations = 3;
+    std::vector<RigidBody*> _bodies;
+    std::vector<Collider*> _colliders;
+    std::vector<Joint*> _joints;
+    std::vector<Joint*> _breaking;
+    std::vector<Notice> _notices;
+    std::vector<Pair> _pairs;
+    std::vector<IgnoredPair> _ignored;
+    DebugGeometry _debugGeometry;
+    bool _debugDraw = false;
+    bool _delivering = false;
+    int _layerListener = 0;
+};
+
+}  // namespace ka

@@ -1,0 +1,8 @@
+#include "engine/physics/PolygonCollider.h"
+
+namespace ka {
+
+void PolygonCollider::Declare(Fields<PolygonCollider>& fields) { fields.Field("Points", &PolygonCollider::Points); }
+KA_COMPONENT(PolygonCollider, Collider);
+
+}  // namespace ka

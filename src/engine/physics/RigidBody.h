@@ -1,0 +1,117 @@
+#pragma once
+#include <box2d/box2d.h>
+
+#include <cstdint>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Component.h"
+#include "engine/core/Register.h"
+
+namespace ka {
+
+class Collider;
+class PhysicsWorld;
+
+// One Box2D body. The fields are read again before every step, so changing them from code takes
+// effect at the next step. Colliders at or below this object (up to the next body) are its shapes.
+class RigidBody : public Component {
+public:
+    float Mass = 1;
+    bool Simulated = true;   // off: the body takes no part in the world at all
+    bool Kinematic = false;  // moved only by velocity and Move*, never pushed
+    float GravityScale = 1;
+    float LinearDamping = 0;
+    float AngularDamping = 0.05f;
+    bool FreezeX = false;
+    bool FreezeY = false;
+    bool FreezeRotation = false;
+    bool Interpolate = false;  // draw between steps instead of at the last step's pose
+    bool Bullet = false;       // continuous collision against other moving bodies
+    bool CanSleep = true;
+
+    static void Declare(Fields<RigidBody>& fields);
+    ~RigidBody() override;
+
+    glm::vec2 Position() const;
+    void SetPosition(glm::vec2 position);  // a teleport of body and transform
+    float Rotation() const;                // degrees, not wrapped
+    void SetRotation(float degrees);
+    glm::vec2 Velocity() const;
+    void SetVelocity(glm::vec2 velocity);
+    float AngularVelocity() const;  // degrees per second
+    void SetAngularVelocity(float degreesPerSecond);
+    float GetMass() const;
+    float Inertia() const;
+    glm::vec2 WorldCenterOfMass() const;
+    glm::vec2 GetPointVelocity(glm::vec2 worldPoint) const;
+
+    // Reach the pose during the next step by velocity, so contacts and joints still act on it.
+    void MovePosition(glm::vec2 position);
+    void MoveRotation(float degrees);
+
+    void AddForce(glm::vec2 force);
+    void AddForceAtPosition(glm::vec2 force, glm::vec2 worldPoint);
+    void AddImpulse(glm::vec2 impulse);
+    void AddImpulseAtPosition(glm::vec2 impulse, glm::vec2 worldPoint);
+    void AddTorque(float torque);
+    void AddTorqueImpulse(float impulse);
+    void WakeUp();
+    void Sleep();
+    bool IsSleeping() const;
+
+    b2Body* Box2D() const { return _body; }
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnDestroy() override;
+
+private:
+    friend class PhysicsWorld;
+    friend class Collider;
+    friend class Joint;
+
+    struct Settings {
+        float mass, gravityScale, linearDamping, angularDamping;
+        bool simulated, kinematic, freezeRotation, bullet, canSleep, active;
+        bool operator==(const Settings&) const = default;
+    };
+
+    Settings Current() const;
+    void ApplySettings();
+    void UpdateMass();
+    void SyncFromTransform();
+    void BeforeStep(float dt);
+    void AfterStep();
+    void WriteTransform(b2Vec2 position, float angle);
+    void ShowInterpolated(float alpha);
+    void ShowTruePose();
+    void AttachCollider(Collider& collider);
+    void DetachCollider(Collider& collider);
+    void ForgetWorld();
+    uint64_t ScaleEpoch() const { return _scaleEpoch; }
+
+    b2Body* _body = nullptr;
+    PhysicsWorld* _world = nullptr;
+    std::vector<Collider*> _colliders;
+    Settings _applied{};
+    bool _settingsApplied = false;
+    bool _live = false;  // between OnEnable and OnDisable
+    uint64_t _writtenVersion = UINT64_MAX;
+    glm::vec3 _scale{1, 1, 1};
+    uint64_t _scaleEpoch = 0;
+    b2Transform _previous{};  // pose before the last step, for interpolation
+    bool _showingInterpolated = false;
+    bool _hasMovePosition = false;
+    bool _hasMoveRotation = false;
+    b2Vec2 _movePosition{0, 0};
+    float _moveAngle = 0;
+    b2Vec2 _savedVelocity{0, 0};
+    float _savedAngularVelocity = 0;
+    b2Vec2 _frozenPosition{0, 0};
+};
+
+}  // namespace ka

@@ -1,0 +1,34 @@
+#include "engine/physics/SpringJoint.h"
+
+namespace ka {
+
+void SpringJoint::Declare(Fields<SpringJoint>& fields) {
+    fields.Field("Frequency", &SpringJoint::Frequency)
+        .Field("DampingRatio", &SpringJoint::DampingRatio)
+        .Field("Distance", &SpringJoint::Distance)
+        .Field("AutoConfigureDistance", &SpringJoint::AutoConfigureDistance);
+}
+KA_COMPONENT(SpringJoint, Joint);
+
+b2Joint* SpringJoint::Create(b2World& world, const Frame& frame) {
+    b2DistanceJointDef def;
+    Fill(def, frame);
+    def.localAnchorA = frame.a->GetLocalPoint(frame.anchorA);
+    def.localAnchorB = frame.b->GetLocalPoint(frame.anchorB);
+    def.length = ConfiguredDistance(AutoConfigureDistance, Distance, frame);
+    def.minLength = 0;
+    def.maxLength = b2_maxFloat;
+    return world.CreateJoint(&def);
+}
+
+void SpringJoint::Push() {
+    auto* joint = static_cast<b2DistanceJoint*>(_joint);
+    // Setting the length drops the solver's warm start, so only a real change does it.
+    if (joint->GetLength() != Distance) joint->SetLength(Distance);
+    float stiffness = 0, damping = 0;
+    if (Frequency > 0) b2LinearStiffness(stiffness, damping, Frequency, DampingRatio, joint->GetBodyA(), joint->GetBodyB());
+    joint->SetStiffness(stiffness);
+    joint->SetDamping(damping);
+}
+
+}  // namespace ka

@@ -1,0 +1,41 @@
+#include "engine/physics/TargetJoint.h"
+
+#include "engine/physics/PhysicsMath.h"
+
+namespace ka {
+
+void TargetJoint::Declare(Fields<TargetJoint>& fields) {
+    fields.Field("Target", &TargetJoint::Target)
+        .Field("AutoConfigureTarget", &TargetJoint::AutoConfigureTarget)
+        .Field("MaxForce", &TargetJoint::MaxForce)
+        .Field("Frequency", &TargetJoint::Frequency)
+        .Field("DampingRatio", &TargetJoint::DampingRatio);
+}
+KA_COMPONENT(TargetJoint, Joint);
+
+b2Joint* TargetJoint::Create(b2World& world, const Frame& frame) {
+    if (AutoConfigureTarget && !_targetConfigured) Target = ToGlm(frame.anchorA);
+    _targetConfigured = true;
+    // Box2D's mouse joint holds its body second, against the ground first.
+    b2MouseJointDef def;
+    Fill(def, frame);
+    def.bodyA = frame.b;
+    def.bodyB = frame.a;
+    def.target = frame.anchorA;
+    def.maxForce = MaxForce;
+    b2LinearStiffness(def.stiffness, def.damping, Frequency, DampingRatio, def.bodyA, def.bodyB);
+    return world.CreateJoint(&def);
+}
+
+void TargetJoint::Push() {
+    auto* joint = static_cast<b2MouseJoint*>(_joint);
+    const b2Vec2 target = ToB2(Target);
+    if (joint->GetTarget() != target) joint->SetTarget(target);
+    joint->SetMaxForce(MaxForce);
+    float stiffness, damping;
+    b2LinearStiffness(stiffness, damping, Frequency, DampingRatio, joint->GetBodyA(), joint->GetBodyB());
+    joint->SetStiffness(stiffness);
+    joint->SetDamping(damping);
+}
+
+}  // namespace ka

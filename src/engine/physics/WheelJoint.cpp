@@ -1,0 +1,39 @@
+#include "engine/physics/WheelJoint.h"
+
+#include "engine/physics/PhysicsMath.h"
+
+namespace ka {
+
+void WheelJoint::Declare(Fields<WheelJoint>& fields) {
+    fields.Field("Axis", &WheelJoint::Axis)
+        .Field("Frequency", &WheelJoint::Frequency)
+        .Field("DampingRatio", &WheelJoint::DampingRatio)
+        .Field("UseMotor", &WheelJoint::UseMotor)
+        .Field("MotorSpeed", &WheelJoint::MotorSpeed)
+        .Field("MaxMotorTorque", &WheelJoint::MaxMotorTorque);
+}
+KA_COMPONENT(WheelJoint, Joint);
+
+b2Joint* WheelJoint::Create(b2World& world, const Frame& frame) {
+    b2WheelJointDef def;
+    Fill(def, frame);
+    def.localAnchorA = frame.a->GetLocalPoint(frame.anchorA);
+    def.localAnchorB = frame.b->GetLocalPoint(frame.anchorB);
+    b2Vec2 axis = ToB2(Axis);
+    if (axis.Normalize() < b2_epsilon) axis = b2Vec2(0, 1);
+    def.localAxisA = axis;
+    return world.CreateJoint(&def);
+}
+
+void WheelJoint::Push() {
+    auto* joint = static_cast<b2WheelJoint*>(_joint);
+    float stiffness, damping;
+    b2LinearStiffness(stiffness, damping, Frequency, DampingRatio, joint->GetBodyA(), joint->GetBodyB());
+    joint->SetStiffness(stiffness);
+    joint->SetDamping(damping);
+    joint->EnableMotor(UseMotor);
+    joint->SetMotorSpeed(ToRadians(MotorSpeed));
+    joint->SetMaxMotorTorque(MaxMotorTorque);
+}
+
+}  // namespace ka
