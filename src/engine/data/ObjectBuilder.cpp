@@ -185,7 +185,7 @@ void ObjectBuilder::ApplyPlacement(const nlohmann::json& node, SceneObject& obje
         bool active = true;
         FieldCodec<bool>::Read(node["active"], active, *this);
         object._activeSelf = active;
-        object._activeInHierarchy = active;
+        object.RefreshActiveInHierarchy(true);  // a template's tree is already built below it
     }
     if (node.contains("position")) {
         Step step(_where, "position");
