@@ -1,5 +1,6 @@
 #include "engine/data/ObjectBuilder.h"
 
+#include <algorithm>
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Component.h"
@@ -150,7 +151,13 @@ std::unique_ptr<SceneObject> ObjectBuilder::BuildFromTemplate(const nlohmann::js
     }
     if (node.contains("components") || node.contains("children"))
         Fail("an object made from a template takes its components and children from the template");
+    if (tmpl->file == _file || std::find(_enclosingFiles.begin(), _enclosingFiles.end(), tmpl->file) != _enclosingFiles.end()) {
+        Step step(_where, "template");
+        Fail("the template \"" + name + "\" would contain itself without end");
+    }
     ObjectBuilder inner(_library, tmpl->file);
+    inner._enclosingFiles = _enclosingFiles;
+    inner._enclosingFiles.push_back(_file);
     auto object = inner.BuildTree(tmpl->root, "");
     object->SetTemplateName(tmpl->name);
     if (node.contains("name")) {

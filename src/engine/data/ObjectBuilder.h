@@ -43,6 +43,7 @@ private:
 
     TemplateLibrary& _library;
     std::string _file;
+    std::vector<std::string> _enclosingFiles;  // templates being built around this one
     std::vector<std::string> _where;
     std::vector<Pending> _pending;
 };
