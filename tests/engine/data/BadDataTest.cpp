@@ -1,0 +1,170 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "DataFixture.h"
+#include "DataProbe.h"
+#include "engine/data/Instantiate.h"
+#include "engine/core/LoadError.h"
+#include "engine/data/SceneLoader.h"
+
+namespace ka::test {
+namespace {
+
+struct BadCase {
+    const char* label;
+    std::map<std::string, std::string> files;  // under the test's asset root
+    std::string load;                          // "Template" or "scene:Name"
+    std::vector<std::string> message;          // each must appear in the logged error
+};
+
+const BadCase badCases[] = {
+    {"MalformedJson",
+     {{"templates/Broken.json", "{\n  \"name\": \"Broken\",\n  \"components\": [ , ]\n}"}},
+     "Broken",
+     {"templates/Broken.json", "line 3", "malformed JSON"}},
+    {"UnknownComponentType",
+     {{"templates/Bad.json", R"({"children": [{"name": "A", "components": [{"type": "NoSuchThing"}]}]})"}},
+     "Bad",
+     {"templates/Bad.json", "children[0].components[0].type", "unknown component type \"NoSuchThing\""}},
+    {"UnknownField",
+     {{"templates/Bad.json", R"({"components": [{"type": "DataProbe", "Weight": 3}]})"}},
+     "Bad",
+     {"templates/Bad.json", "components[0].Weight", "unknown field of DataProbe", "Mass"}},
+    {"UnknownObjectKey",
+     {{"templates/Bad.json", R"({"name": "A", "postion": [1, 2]})"}},
+     "Bad",
+     {"templates/Bad.json", "postion", "unknown key"}},
+    {"WrongTypeNumber",
+     {{"templates/Bad.json", R"({"components": [{"type": "DataProbe", "Mass": "heavy"}]})"}},
+     "Bad",
+     {"templates/Bad.json", "components[0].Mass", "expected a number", "heavy"}},
+    {"WrongTypeNested",
+     {{"templates/Bad.json",
+       R"({"children": [{"name": "A"}, {"name": "B", "components": [{"type": "DataProbe", "Offset": [1]}]}]})"}},
+     "Bad",
+     {"templates/Bad.json", "children[1].components[0].Offset", "expected [x, y]"}},
+    {"WrongTypeEnum",
+     {{"templates/Bad.json", R"({"components": [{"type": "DataProbe", "Temper": "Sleepy"}]})"}},
+     "Bad",
+     {"templates/Bad.json", "components[0].Temper", "expected one of Calm, Angry"}},
+    {"WrongTypeInList",
+     {{"templates/Bad.json", R"({"components": [{"type": "DataProbe", "Steps": [1, "two"]}]})"}},
+     "Bad",
+     {"templates/Bad.json", "components[0].Steps", "expected a whole number", "two"}},
+    {"WrongTypePlacement",
+     {{"templates/Bad.json", R"({"children": [{"name": "A", "rotation": "left"}]})"}},
+     "Bad",
+     {"templates/Bad.json", "children[0].rotation", "expected an angle"}},
+    {"DanglingObjectPath",
+     {{"templates/Bad.json",
+       R"({"components": [{"type": "DataProbe", "Target": "Body/Nope"}], "children": [{"name": "Body"}]})"}},
+     "Bad",
+     {"templates/Bad.json", "components[0].Target", "no object at the path \"Body/Nope\""}},
+    {"PathToObjectWithoutTheComponent",
+     {{"templates/Bad.json",
+       R"({"components": [{"type": "DataProbe", "Partner": "Body"}], "children": [{"name": "Body"}]})"}},
+     "Bad",
+     {"templates/Bad.json", "components[0].Partner", "no component of the expected type"}},
+    {"MissingTemplateFile", {}, "Nowhere", {"templates/Nowhere.json", "no such file"}},
+    {"MissingNestedTemplate",
+     {{"templates/Bad.json", R"({"children": [{"template": "Nowhere"}]})"}},
+     "Bad",
+     {"templates/Bad.json", "children[0].template", "Nowhere", "no such file"}},
+    {"MissingTemplateRef",
+     {{"templates/Bad.json", R"({"components": [{"type": "DataProbe", "Spawn": "Nowhere"}]})"}},
+     "Bad",
+     {"templates/Bad.json", "components[0].Spawn", "templates/Nowhere.json"}},
+    {"TemplateNameLeavesTheRoots", {}, "../outside", {"templates/../outside.json", "plain relative name"}},
+    {"NestedTemplateLeavesTheRoots",
+     {{"templates/Bad.json", R"({"children": [{"template": "../../etc/passwd"}]})"}},
+     "Bad",
+     {"templates/Bad.json", "children[0].template", "plain relative name"}},
+    {"TemplateNestsItself",
+     {{"templates/Bad.json", R"({"name": "Bad", "children": [{"template": "Bad"}]})"}},
+     "Bad",
+     {"templates/Bad.json", "children[0].template", "would contain itself"}},
+    {"TemplatesNestEachOther",
+     {{"templates/Bad.json", R"({"children": [{"name": "A"}, {"template": "Other"}]})"},
+      {"templates/Other.json", R"({"children": [{"template": "Bad"}]})"}},
+     "Bad",
+     {"templates/Bad.json", "children[1].template", "would contain itself"}},
+    {"SceneMalformed", {{"scenes/Broken.json", "{\"objects\": [\n\n  {\"name\": }\n]}"}}, "scene:Broken",
+     {"scenes/Broken.json", "line 3", "malformed JSON"}},
+    {"SceneUnknownKey", {{"scenes/Bad.json", R"({"objects": [], "lights": []})"}}, "scene:Bad",
+     {"scenes/Bad.json", "lights", "unknown key"}},
+    {"SceneWrongField",
+     {{"scenes/Bad.json", R"({"objects": [{"name": "A"}, {"name": "B", "components": [{"type": "DataProbe", "Count": 1.5}]}]})"}},
+     "scene:Bad",
+     {"scenes/Bad.json", "objects[1].components[0].Count", "expected a whole number"}},
+    {"SceneDanglingPath",
+     {{"scenes/Bad.json", R"({"objects": [{"name": "A", "components": [{"type": "DataProbe", "Target": "B/C"}]}, {"name": "B"}]})"}},
+     "scene:Bad",
+     {"scenes/Bad.json", "objects[0].components[0].Target", "no object at the path \"B/C\""}},
+    {"SceneFaultInsideATemplate",
+     {{"scenes/Bad.json", R"({"objects": [{"template": "Inner"}]})"},
+      {"templates/Inner.json", R"({"components": [{"type": "DataProbe", "Flag": 1}]})"}},
+     "scene:Bad",
+     {"scenes/Bad.json", "objects[0].template", "templates/Inner.json", "components[0].Flag", "expected true or false"}},
+    {"SceneMissing", {}, "scene:Nowhere", {"scenes/Nowhere.json", "no such file"}},
+    {"SceneNameLeavesTheRoots", {}, "scene:../../x", {"scenes/../../x.json", "plain relative name"}},
+};
+
+class BadData : public DataFixture, public ::testing::WithParamInterface<BadCase> {};
+
+TEST_P(BadData, IsReportedWithFileFieldAndExpectationAndBuildsNothing) {
+    const BadCase& c = GetParam();
+    for (const auto& [file, text] : c.files) Write(file, text);
+    Write("scenes/Running.json", R"({"objects": [{"name": "Keep", "components": [{"type": "DataProbe"}]}]})");
+    ASSERT_TRUE(LoadSceneNow("Running")) << LastLoggedError();
+    engine->Frame(1 / 60.f);
+    std::vector<SceneObject*> before;
+    for (const auto& r : engine->Roots()) before.push_back(r.get());
+
+    const bool scene = c.load.rfind("scene:", 0) == 0;
+    if (scene) EXPECT_FALSE(LoadSceneNow(c.load.substr(6)));
+    else EXPECT_EQ(Instantiate(c.load, {0, 0}), nullptr);
+    for (const std::string& part : c.message)
+        EXPECT_NE(LastLoggedError().find(part), std::string::npos) << "\"" << part << "\" in: " << LastLoggedError();
+
+    std::vector<SceneObject*> after;
+    for (const auto& r : engine->Roots()) after.push_back(r.get());
+    EXPECT_EQ(after, before) << "nothing half-built stays in the scene";
+    EXPECT_EQ(engine->SceneName(), "Running");
+    engine->Frame(1 / 60.f);
+    EXPECT_TRUE(engine->Find("Keep")->GetComponent<DataProbe>()->awake);
+}
+
+INSTANTIATE_TEST_SUITE_P(Data, BadData, ::testing::ValuesIn(badCases),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+class AssetPaths : public DataFixture {};
+
+TEST_F(AssetPaths, NeverLeaveTheRoots) {
+    const std::filesystem::path outside = root.parent_path() / (root.filename().string() + "-outside");
+    std::filesystem::create_directories(outside);
+    std::ofstream(outside / "Linked.json") << R"({"name": "Linked"})";
+    std::filesystem::create_directories(root / "templates");
+    std::filesystem::create_symlink(outside / "Linked.json", root / "templates/Linked.json");
+    Write("templates/Inside.json", R"({"name": "Inside"})");
+    std::filesystem::create_symlink(root / "templates/Inside.json", root / "templates/Alias.json");
+
+    EXPECT_EQ(Instantiate("Linked", {0, 0}), nullptr) << "a link inside a root that points out of it";
+    EXPECT_NE(LastLoggedError().find("templates/Linked.json"), std::string::npos) << LastLoggedError();
+    EXPECT_NE(Instantiate("Alias", {0, 0}), nullptr) << "a link that stays inside is fine";
+
+    for (const char* path : {"../x.json", "templates/../../x.json", "/etc/hostname", "C:/x.json", "a\\..\\b"})
+        EXPECT_FALSE(AssetRoots::Default().Resolve(path)) << path;
+    try {
+        AssetRoots::Default().ReadText((outside / "Linked.json").string());
+        ADD_FAILURE() << "an absolute path was read";
+    } catch (const LoadError& e) {
+        EXPECT_NE(std::string(e.what()).find("leaves the asset folders"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(Instantiate((outside / "Linked").string(), {0, 0}), nullptr);
+    EXPECT_TRUE(engine->Roots().size() == 1u);
+    std::filesystem::remove_all(outside);
+}
+
+}  // namespace
+}  // namespace ka::test

@@ -1,0 +1,58 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/AssetRoots.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/data/Template.h"
+
+namespace ka::test {
+
+// A fresh asset root in a temporary folder, overlaid on the shipped one for the test's length.
+class DataFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        _savedRoots = AssetRoots::Default().Roots();
+        std::string pattern = (std::filesystem::temp_directory_path() / "ka-data-XXXXXX").string();
+        root = ::mkdtemp(pattern.data());
+        AssetRoots::Default().AddOverlay(root);
+        TemplateLibrary::Default().Clear();
+        SetLogQuiet(true);
+        NewEngine();
+    }
+    void TearDown() override {
+        engine.reset();
+        SetLogQuiet(false);
+        TemplateLibrary::Default().Clear();
+        AssetRoots::Default().SetRoots(_savedRoots);
+        std::error_code ignored;
+        std::filesystem::remove_all(root, ignored);
+    }
+
+    void Write(const std::string& relative, const std::string& text) {
+        const std::filesystem::path file = root / relative;
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << text;
+    }
+
+    // A clean start: the old engine goes first, clock and scene with it.
+    void NewEngine() {
+        engine.reset();
+        engine = std::make_unique<Engine>();
+    }
+
+    std::filesystem::path root;
+    std::unique_ptr<Engine> engine;
+
+private:
+    std::vector<std::filesystem::path> _savedRoots;
+};
+
+}  // namespace ka::test

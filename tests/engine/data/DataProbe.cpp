@@ -1,0 +1,22 @@
+#include "DataProbe.h"
+
+namespace ka::test {
+
+void DataProbe::Declare(Fields<DataProbe>& f) {
+    f.Field("Flag", &DataProbe::Flag)
+        .Field("Count", &DataProbe::Count)
+        .Field("Mass", &DataProbe::Mass)
+        .Field("Label", &DataProbe::Label)
+        .Field("Offset", &DataProbe::Offset)
+        .Field("Size", &DataProbe::Size)
+        .Field("Tint", &DataProbe::Tint)
+        .Field("Temper", &DataProbe::Temper)
+        .Field("Steps", &DataProbe::Steps)
+        .Field("Target", &DataProbe::Target)
+        .Field("Partner", &DataProbe::Partner)
+        .Field("Spawn", &DataProbe::Spawn);
+}
+
+KA_COMPONENT(DataProbe, Component);
+
+}  // namespace ka::test

@@ -1,0 +1,80 @@
+#include <gtest/gtest.h>
+
+#include "DataFixture.h"
+#include "DataProbe.h"
+#include "engine/data/Instantiate.h"
+#include "engine/data/SceneLoader.h"
+
+namespace ka::test {
+namespace {
+
+class Scenes : public DataFixture {
+protected:
+    void SetUp() override {
+        DataFixture::SetUp();
+        Write("templates/Lamp.json", R"({"name": "Lamp", "components": [{"type": "DataProbe", "Label": "lamp"}],
+            "children": [{"name": "Bulb", "components": [{"type": "DataProbe", "Label": "bulb"}]}]})");
+        Write("scenes/Street.json", R"({"objects": [
+            {"template": "Lamp", "name": "LampA", "position": [2, 0]},
+            {"template": "Lamp", "name": "LampOff", "active": false},
+            {"name": "Watcher", "components": [{"type": "DataProbe", "Target": "LampA/Bulb", "Partner": "LampA/Bulb"}]}
+        ]})");
+        Write("scenes/Empty.json", R"({"objects": []})");
+    }
+};
+
+TEST_F(Scenes, LoadBuildsTheObjectsWithReferencesAcrossRoots) {
+    ASSERT_TRUE(LoadSceneNow("Street")) << LastLoggedError();
+    EXPECT_EQ(engine->SceneName(), "Street");
+    SceneObject* bulb = engine->Find("LampA/Bulb");
+    ASSERT_NE(bulb, nullptr);
+    EXPECT_EQ(engine->Find("LampA")->TemplateName(), "Lamp");
+    EXPECT_FLOAT_EQ(bulb->GetTransform().Position().x, 2);
+    auto* watcher = engine->Find("Watcher")->GetComponent<DataProbe>();
+    EXPECT_EQ(watcher->Target.Get(), bulb);
+    EXPECT_EQ(watcher->Partner.Get(), bulb->GetComponent<DataProbe>());
+}
+
+TEST_F(Scenes, InactiveTemplateInstanceKeepsItsWholeTreeAsleep) {
+    ASSERT_TRUE(LoadSceneNow("Street")) << LastLoggedError();
+    SceneObject* off = engine->Find("LampOff");
+    SceneObject* bulb = engine->Find("LampOff/Bulb");
+    ASSERT_NE(bulb, nullptr);
+    EXPECT_FALSE(off->ActiveInHierarchy());
+    EXPECT_FALSE(bulb->ActiveInHierarchy());
+    EXPECT_FALSE(bulb->GetComponent<DataProbe>()->awake);
+    off->SetActive(true);
+    EXPECT_TRUE(bulb->GetComponent<DataProbe>()->awake);
+}
+
+TEST_F(Scenes, LoadReplacesTheSceneButKeepsPersistentObjects) {
+    ASSERT_TRUE(LoadSceneNow("Street"));
+    SceneObject* keeper = engine->CreateObject("Keeper");
+    keeper->AddComponent<DataProbe>();
+    keeper->DontDestroyOnLoad();
+    Ref<SceneObject> lamp(engine->Find("LampA"));
+
+    ASSERT_TRUE(LoadSceneNow("Empty"));
+    EXPECT_FALSE(lamp);
+    EXPECT_EQ(engine->SceneName(), "Empty");
+    ASSERT_EQ(engine->Roots().size(), 1u);
+    EXPECT_EQ(engine->Roots()[0].get(), keeper);
+}
+
+TEST_F(Scenes, DeferredLoadHappensAtTheEndOfTheFrame) {
+    InstallSceneLoader(*engine);
+    ASSERT_TRUE(LoadSceneNow("Empty"));
+    engine->LoadScene("Street");
+    EXPECT_EQ(engine->SceneName(), "Empty");
+    engine->Frame(1 / 60.f);
+    EXPECT_EQ(engine->SceneName(), "Street");
+    EXPECT_NE(engine->Find("LampA"), nullptr);
+
+    engine->LoadScene("Nowhere");
+    engine->Frame(1 / 60.f);
+    EXPECT_EQ(engine->SceneName(), "Street") << "a scene that cannot load leaves the running one";
+    EXPECT_NE(engine->Find("LampA"), nullptr);
+}
+
+}  // namespace
+}  // namespace ka::test
