@@ -81,6 +81,7 @@ Renderer::~Renderer() {
     if (_renderer) SDL_DestroyRenderer(_renderer);  // frees every texture made on it
     if (_surface) SDL_FreeSurface(_surface);
     if (_window) SDL_DestroyWindow(_window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
     if (current == this) current = nullptr;
 }
 
@@ -202,6 +203,14 @@ void Renderer::DrawGeometry(SDL_Texture* texture, const glm::vec2* positions, co
         v.position = {positions[i].x, static_cast<float>(_height) - positions[i].y};
         v.color = ToSdl(colors[i]);
         v.tex_coord = uvs ? SDL_FPoint{uvs[i].x, uvs[i].y} : SDL_FPoint{0, 0};
+    }
+    if (texture && vertexCount == 4 && uvs) {
+        // SDL turns an axis-aligned textured quad into a plain copy and loses a quarter turn of
+        // its texture on the way; a sliver off axis keeps it on the triangle path.
+        const glm::vec2 edge = positions[1] - positions[0], uvEdge = uvs[1] - uvs[0];
+        const bool vertical = std::abs(edge.x) < 1e-3f && std::abs(uvEdge.x) > 1e-6f;
+        const bool horizontal = std::abs(edge.y) < 1e-3f && std::abs(uvEdge.y) > 1e-6f;
+        if (vertical || horizontal) _vertices[0].position.x += 1.0f / 256;
     }
     if (texture) SDL_SetTextureBlendMode(texture, ToSdl(blend));
     SDL_SetRenderDrawBlendMode(_renderer, ToSdl(blend));

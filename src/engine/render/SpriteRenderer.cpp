@@ -1,0 +1,107 @@
+#include "engine/render/SpriteRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/RectCodec.h"
+#include "engine/render/Renderer.h"
+
+namespace ka {
+
+void SpriteRenderer::Declare(Fields<SpriteRenderer>& f) {
+    f.Field("Sprite", &SpriteRenderer::Sprite)
+        .Field("Rect", &SpriteRenderer::PixelRect)
+        .Field("Pivot", &SpriteRenderer::Pivot)
+        .Field("PixelsPerUnit", &SpriteRenderer::PixelsPerUnit)
+        .Field("Color", &SpriteRenderer::Color)
+        .Field("FlipX", &SpriteRenderer::FlipX)
+        .Field("FlipY", &SpriteRenderer::FlipY)
+        .Field("BlendMode", &SpriteRenderer::BlendMode)
+        .Field("DrawMode", &SpriteRenderer::DrawMode)
+        .Field("Size", &SpriteRenderer::Size);
+}
+
+std::shared_ptr<const ka::Sprite> SpriteRenderer::GetSprite() {
+    if (Sprite != _loadedName) {
+        _loadedName = Sprite;
+        _sprite = Sprite.empty() ? nullptr
+                                 : ka::Sprite::Create(Texture::Load("sprites/" + Sprite + ".png"), PixelRect, Pivot, PixelsPerUnit);
+    }
+    return _sprite;
+}
+
+void SpriteRenderer::SetSprite(std::shared_ptr<const ka::Sprite> sprite) {
+    _sprite = std::move(sprite);
+    _loadedName = Sprite;  // the name no longer decides
+}
+
+Rect SpriteRenderer::LocalBounds() {
+    const auto sprite = GetSprite();
+    if (!sprite) return {};
+    if (DrawMode == DrawMode::Tiled) return {-sprite->Pivot().x * Size.x, -sprite->Pivot().y * Size.y, Size.x, Size.y};
+    return sprite->LocalBounds();
+}
+
+Rect SpriteRenderer::WorldBounds() {
+    const Rect local = LocalBounds();
+    const Transform& t = GetTransform();
+    glm::vec2 lo(1e30f), hi(-1e30f);
+    for (glm::vec2 c : {local.Min(), glm::vec2(local.Max().x, local.y), local.Max(), glm::vec2(local.x, local.Max().y)}) {
+        const glm::vec2 p(t.TransformPoint({c, 0}));
+        lo = glm::min(lo, p);
+        hi = glm::max(hi, p);
+    }
+    return Rect::FromMinMax(lo, hi);
+}
+
+void SpriteRenderer::Draw(Renderer& renderer, const Camera& camera) {
+    const auto sprite = GetSprite();
+    if (!sprite || !sprite->GetTexture() || Color.a <= 0) return;
+    const Rect world = WorldBounds(), view = camera.VisibleWorldBounds();
+    if (world.x > view.Max().x || world.y > view.Max().y || world.Max().x < view.x || world.Max().y < view.y) return;
+
+    const Texture& texture = *sprite->GetTexture();
+    const glm::mat4& toWorld = GetTransform().LocalToWorld();
+    const glm::vec2 flip(FlipX ? -1.0f : 1.0f, FlipY ? -1.0f : 1.0f);
+    auto toScreen = [&](glm::vec2 local) {
+        return camera.WorldToScreenPoint(glm::vec3(toWorld * glm::vec4(local * flip, 0, 1)));
+    };
+    const Rect px = sprite->PixelRect();
+    const Rect local = LocalBounds();
+    if (DrawMode == DrawMode::Simple) {
+        renderer.DrawQuad(texture,
+                          {toScreen(local.Min()), toScreen({local.Max().x, local.y}), toScreen(local.Max()),
+                           toScreen({local.x, local.Max().y})},
+                          px, Color, BlendMode);
+        return;
+    }
+    // Tiled: whole tiles from the lower-left, the last row and column cut short.
+    const glm::vec2 tile = px.Size() / sprite->PixelsPerUnit();
+    const int columns = std::min(static_cast<int>(std::ceil(local.width / tile.x - 1e-4f)), 4096);
+    const int rows = std::min(static_cast<int>(std::ceil(local.height / tile.y - 1e-4f)), 4096);
+    std::vector<glm::vec2> positions, uvs;
+    std::vector<int> indices;
+    const float tw = static_cast<float>(texture.Width()), th = static_cast<float>(texture.Height());
+    for (int row = 0; row < rows; ++row)
+        for (int col = 0; col < columns; ++col) {
+            const glm::vec2 lo = local.Min() + glm::vec2(col, row) * tile;
+            const glm::vec2 hi = glm::min(lo + tile, local.Max());
+            const glm::vec2 part = (hi - lo) / tile;  // fraction of the tile shown
+            const float u0 = px.x / tw, u1 = (px.x + px.width * part.x) / tw;
+            const float v0 = 1 - px.y / th, v1 = 1 - (px.y + px.height * part.y) / th;
+            const int base = static_cast<int>(positions.size());
+            positions.insert(positions.end(), {toScreen(lo), toScreen({hi.x, lo.y}), toScreen(hi), toScreen({lo.x, hi.y})});
+            uvs.insert(uvs.end(), {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}});
+            indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
+        }
+    const std::vector<ka::Color> colors(positions.size(), Color);
+    renderer.DrawGeometry(texture.Handle(), positions.data(), uvs.data(), colors.data(), static_cast<int>(positions.size()),
+                          indices.data(), static_cast<int>(indices.size()), BlendMode);
+}
+
+KA_COMPONENT(SpriteRenderer, Renderable);
+
+}  // namespace ka
