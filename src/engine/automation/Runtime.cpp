@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/audio/Mixer.h"
+#include "engine/automation/UiTouchBridge.h"
 #include "engine/core/AssetRoots.h"
 #include "engine/core/Subsystem.h"
 #include "engine/core/Random.h"
@@ -12,6 +13,11 @@
 #include "engine/data/ProjectLayers.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/data/Template.h"
+#include "engine/input/InputSystem.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Renderer.h"
+#include "engine/tween/Tweens.h"
+#include "engine/ui/Ui.h"
 #include "engine/store/KeyValueStore.h"
 
 namespace ka {
@@ -40,19 +46,36 @@ void UsePlayerDataFolder() {
 }
 }  // namespace
 
+// In frame order: devices first, then the world, the interface over it, and the tweens.
 struct Runtime::Modules {
+    Modules(Engine& engine, const RuntimeOptions& options)
+        : renderer(engine, RendererOptions{.headless = options.headless}), ui(engine), bridge(input, ui), tweens(engine) {
+        engine.RemoveSubsystem(&renderer);
+        engine.RemoveSubsystem(&ui);
+        engine.RemoveSubsystem(&tweens);
+        for (Subsystem* s : std::initializer_list<Subsystem*>{&input, &bridge, &physics, &ui, &tweens, &renderer})
+            engine.AddSubsystem(s);
+    }
+
+    InputSystem input;
+    PhysicsWorld physics;
+    Renderer renderer;
+    Ui ui;
+    UiTouchBridge bridge;
+    Tweens tweens;
     SilentAudio silentAudio;
     bool audioOpen = false;
 };
 
 Runtime::Runtime(const RuntimeOptions& options) : _options(options) {
     Random::Seed(options.seed);
+    _previousRoots = AssetRoots::Default().Roots();
     if (options.assetOverlay) AssetRoots::Default().AddOverlay(*options.assetOverlay);
     TemplateLibrary::Default().Clear();
     LoadProjectLayers();
     _engine = std::make_unique<Engine>();
     InstallSceneLoader(*_engine);
-    _modules = std::make_unique<Modules>();
+    _modules = std::make_unique<Modules>(*_engine, options);
     UsePlayerDataFolder();
     if (!options.headless) _modules->audioOpen = Mixer::Main().Open();
     if (!_modules->audioOpen) _engine->AddSubsystem(&_modules->silentAudio);
@@ -60,11 +83,22 @@ Runtime::Runtime(const RuntimeOptions& options) : _options(options) {
 }
 
 Runtime::~Runtime() {
-    _engine.reset();
+    // The scene goes first, while the modules its components speak to still exist.
+    for (const auto& root : _engine->Roots()) root->Destroy();
+    _engine->FlushDestroyed();
     if (_modules->audioOpen) Mixer::Main().Close();
     Mixer::Main().StopAll();
     _modules.reset();
+    _engine.reset();
+    AssetRoots::Default().SetRoots(_previousRoots);
+    TemplateLibrary::Default().Clear();
 }
+
+InputSystem& Runtime::Input() { return _modules->input; }
+PhysicsWorld& Runtime::Physics() { return _modules->physics; }
+Renderer& Runtime::Render() { return _modules->renderer; }
+Ui& Runtime::Interface() { return _modules->ui; }
+Tweens& Runtime::Tweening() { return _modules->tweens; }
 
 void Runtime::Frame() {
     float dt = _options.headlessFrameTime;

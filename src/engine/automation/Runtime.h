@@ -3,6 +3,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Engine.h"
 
@@ -18,12 +19,23 @@ struct RuntimeOptions {
 // The whole engine wired together: the core, the data layer and every platform module, in the
 // order the frame needs them. The app, the automation and the tests that need the full engine
 // make one of these.
+class InputSystem;
+class PhysicsWorld;
+class Renderer;
+class Ui;
+class Tweens;
+
 class Runtime {
 public:
     explicit Runtime(const RuntimeOptions& options);
     ~Runtime();
 
     Engine& GetEngine() { return *_engine; }
+    InputSystem& Input();
+    PhysicsWorld& Physics();
+    Renderer& Render();
+    Ui& Interface();
+    Tweens& Tweening();
     const RuntimeOptions& Options() const { return _options; }
     // One frame: a fixed length when headless, the real time since the last frame otherwise.
     void Frame();
@@ -36,6 +48,7 @@ private:
     std::unique_ptr<Engine> _engine;
     std::unique_ptr<Modules> _modules;
     uint64_t _lastTicks = 0;
+    std::vector<std::filesystem::path> _previousRoots;  // put back when the runtime goes
 };
 
 }  // namespace ka

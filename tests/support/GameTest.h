@@ -1,0 +1,77 @@
+#pragma once
+// A headless game for tests: the whole engine, a private data folder for the player's settings,
+// and helpers to run frames and touch the screen at world points.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/automation/Runtime.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/data/Instantiate.h"
+#include "engine/data/SceneLoader.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/Camera.h"
+
+namespace testsupport {
+
+// Every test program gets its own settings folder, made fresh when it starts.
+inline const std::filesystem::path& DataFolder() {
+    static const std::filesystem::path folder = [] {
+        std::string pattern = (std::filesystem::temp_directory_path() / "knockabout-test-XXXXXX").string();
+        const char* made = mkdtemp(pattern.data());
+        std::filesystem::path path = made ? made : pattern;
+        setenv("KNOCKABOUT_DATA_DIR", path.c_str(), 1);
+        return path;
+    }();
+    return folder;
+}
+
+class GameTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        DataFolder();
+        ka::RuntimeOptions options;
+        options.headless = true;
+        if (!Overlay().empty()) options.assetOverlay = Overlay();
+        runtime = std::make_unique<ka::Runtime>(options);
+    }
+    void TearDown() override { runtime.reset(); }
+
+    // A folder of extra assets for the test, searched before the shipped ones.
+    virtual std::filesystem::path Overlay() const { return {}; }
+
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) runtime->Frame();
+    }
+    void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60.0f + 0.5f)); }
+
+    void Load(const std::string& scene) { ASSERT_TRUE(ka::LoadSceneNow(scene)) << ka::LastLoggedError(); }
+    ka::SceneObject* Spawn(const std::string& name, glm::vec2 at, float rotation = 0) {
+        ka::SceneObject* object = ka::Instantiate(name, at, rotation);
+        EXPECT_NE(object, nullptr) << ka::LastLoggedError();
+        return object;
+    }
+
+    static glm::vec2 ScreenOf(glm::vec2 world) {
+        ka::Camera* camera = ka::Camera::Main();
+        return camera ? camera->WorldToScreenPoint(glm::vec3(world, 0)) : world;
+    }
+    // Fingers take effect at the next frame, as real ones do.
+    void TouchScreen(int finger, ka::TouchPhase phase, glm::vec2 screen) {
+        runtime->Input().InjectTouch(finger, phase, screen);
+    }
+    void Touch(int finger, ka::TouchPhase phase, glm::vec2 world) { TouchScreen(finger, phase, ScreenOf(world)); }
+    void Down(int finger, glm::vec2 world) { Touch(finger, ka::TouchPhase::Down, world); }
+    void Move(int finger, glm::vec2 world) { Touch(finger, ka::TouchPhase::Move, world); }
+    void Up(int finger) {
+        TouchScreen(finger, ka::TouchPhase::Up, runtime->Input().Screen().Position(finger));
+    }
+
+    std::unique_ptr<ka::Runtime> runtime;
+};
+
+}  // namespace testsupport
