@@ -78,7 +78,10 @@ Renderer::~Renderer() {
     if (_renderer) _engine.RemoveSubsystem(this);
     _post.reset();
     _text.reset();
-    if (_renderer) SDL_DestroyRenderer(_renderer);  // frees every texture made on it
+    if (_renderer) {
+        SDL_SetRenderTarget(_renderer, nullptr);  // SDL leaks a little when its current target goes
+        SDL_DestroyRenderer(_renderer);          // frees every texture made on it
+    }
     if (_surface) SDL_FreeSurface(_surface);
     if (_window) SDL_DestroyWindow(_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
