@@ -1,0 +1,7 @@
+#include "Probe.h"
+
+namespace ka {
+
+KA_COMPONENT(Probe, Component);
+
+}  // namespace ka
