@@ -1,0 +1,24 @@
+#include "engine/render/TextLabel.h"
+
+#include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
+
+namespace ka {
+
+void TextLabel::Declare(Fields<TextLabel>& f) {
+    f.Field("Text", &TextLabel::Text)
+        .Field("Size", &TextLabel::Size)
+        .Field("Color", &TextLabel::Color)
+        .Field("Alignment", &TextLabel::Alignment);
+}
+
+void TextLabel::Draw(Renderer& renderer, const Camera& camera) {
+    const float pixels = Size * camera.PixelsPerUnit() * GetTransform().LossyScale().y;
+    if (pixels < 2) return;
+    renderer.DrawText(Text, camera.WorldToScreenPoint(GetTransform().Position()), pixels, Color, Alignment);
+}
+
+KA_COMPONENT(TextLabel, Renderable);
+
+}  // namespace ka
