@@ -8,6 +8,8 @@ float AnimationCurve::Tangent(size_t i) const {
     if (i == 0 || i + 1 >= _keys.size()) return 0;
     const Key& a = _keys[i - 1];
     const Key& b = _keys[i + 1];
+    // A key where the curve turns (or levels off) stays flat, so the curve never overshoots a key.
+    if ((_keys[i].value - a.value) * (b.value - _keys[i].value) <= 0) return 0;
     return (b.value - a.value) / (b.time - a.time);
 }
 

@@ -7,8 +7,8 @@ namespace ka {
 enum class CurveInterpolation { Linear, Smooth };
 
 // A float over time through keys sorted by time; flat before the first key and after the last.
-// Smooth passes through every key with tangents from its neighbours (flat at the ends), so a pose
-// eases in and out of its keys instead of turning sharply at them.
+// Smooth passes through every key with tangents from its neighbours, flat at the ends and where the
+// curve turns, so a pose eases in and out of its keys instead of turning sharply at them.
 class AnimationCurve {
 public:
     struct Key {
