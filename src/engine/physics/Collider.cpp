@@ -57,11 +57,11 @@ void Collider::ShapeSink::Polygon(const glm::vec2* points, int count) {
     }
 }
 
-void Collider::ShapeSink::Circle(glm::vec2 center, float radius) {
-    const float scale = std::max(glm::length(_toBody.x), glm::length(_toBody.y));
+void Collider::ShapeSink::Circle(glm::vec2 center, float radius, bool scaleRadius) {
+    const glm::vec2 scale = Scale();
     b2CircleShape shape;
     shape.m_p = ToB2(_toBody.Apply(center));
-    shape.m_radius = std::abs(radius) * scale;
+    shape.m_radius = std::abs(radius) * (scaleRadius ? std::max(scale.x, scale.y) : 1.0f);
     if (shape.m_radius < MinExtent) return;
     Add(shape);
 }
@@ -163,6 +163,8 @@ void Collider::Refilter() {
     // Box2D's own filter bits are 16 wide, too few for 32 layers: the world's contact filter
     // reads the layers instead, and this asks it again about every pair.
     for (b2Fixture* f : _fixtures) f->Refilter();
+    // A sleeping body would not notice that a pair it rests on is gone (or back).
+    if (!_fixtures.empty()) Body()->SetAwake(true);
 }
 
 void Collider::MarkSynced() { _syncedVersion = GetTransform().Version(); }
@@ -176,7 +178,12 @@ void Collider::SyncFromTransform() {
     _syncedVersion = version;
 }
 
+void Collider::CatchUp() const {
+    if (_world) _world->SyncTransforms();
+}
+
 Bounds2D Collider::Bounds() const {
+    CatchUp();
     const glm::vec2 here = GetTransform().Position2D();
     if (_fixtures.empty()) return {here, here};
     b2AABB box;
@@ -196,6 +203,7 @@ Bounds2D Collider::Bounds() const {
 }
 
 bool Collider::OverlapPoint(glm::vec2 worldPoint) const {
+    CatchUp();
     return std::any_of(_fixtures.begin(), _fixtures.end(), [&](const b2Fixture* f) { return f->TestPoint(ToB2(worldPoint)); });
 }
 

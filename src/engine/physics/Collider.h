@@ -38,6 +38,7 @@ public:
 
     RigidBody* AttachedRigidBody() const { return _rigidBody; }
     // World-space box around the shapes (empty at the object's position while switched off).
+    // Both see fields and transforms changed since the last step.
     Bounds2D Bounds() const;
     bool OverlapPoint(glm::vec2 worldPoint) const;
     const std::vector<b2Fixture*>& Fixtures() const { return _fixtures; }
@@ -48,7 +49,9 @@ protected:
     public:
         ShapeSink(Collider& owner, const Affine2& toBody) : _owner(owner), _toBody(toBody) {}
         void Polygon(const glm::vec2* points, int count);
-        void Circle(glm::vec2 center, float radius);
+        // The radius is in local units and grows with the larger scale, or is taken as it is.
+        void Circle(glm::vec2 center, float radius, bool scaleRadius = true);
+        glm::vec2 Scale() const { return {glm::length(_toBody.x), glm::length(_toBody.y)}; }
 
     private:
         void Add(const b2Shape& shape);
@@ -90,6 +93,7 @@ private:
     Affine2 ToBodyFrame() const;
     void ForgetWorld();
     void MarkSynced();
+    void CatchUp() const;
 
     PhysicsWorld* _world = nullptr;
     RigidBody* _rigidBody = nullptr;

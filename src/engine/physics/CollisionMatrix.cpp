@@ -4,6 +4,7 @@
 #include "engine/core/Layers.h"
 #include "engine/core/LoadError.h"
 #include "engine/data/JsonFile.h"
+#include "engine/data/ProjectLayers.h"
 
 namespace ka {
 
@@ -44,6 +45,8 @@ void CollisionMatrix::LoadProjectFile() {
         _masks.fill(0xFFFFFFFFu);
         return;
     }
+    // The matrix speaks of layers by name, so the names of the same file come first.
+    LoadProjectLayers();
     Load(LoadJsonAsset("physics.json"), "physics.json");
 }
 

@@ -14,7 +14,8 @@ public:
 
     // Throws LoadError on a malformed "collisions" entry; a missing one keeps everything meeting.
     void Load(const nlohmann::json& settings, const char* file);
-    void LoadProjectFile();  // physics.json from the asset roots, if any
+    // physics.json from the asset roots, if any: its layer names, then the matrix.
+    void LoadProjectFile();
 
     uint32_t Mask(int layer) const { return _masks[static_cast<size_t>(layer)]; }
     bool Meets(int a, int b) const { return (Mask(a) >> b) & 1u; }

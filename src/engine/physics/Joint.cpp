@@ -83,6 +83,7 @@ void Joint::Build() {
     const Frame frame{_bodyA->Box2D(), connected ? connected->Box2D() : &_world->Ground(), ToB2(anchorA), ToB2(anchorB),
                       scale.x * scale.y < 0};
     _joint = Create(_world->Box2D(), frame);
+    _ownIsSecond = _joint && _joint->GetBodyB() == frame.a;
     _builtConnected = connected;
     _epochA = _bodyA->ScaleEpoch();
     _epochB = connected ? connected->ScaleEpoch() : 0;
@@ -103,11 +104,18 @@ float Joint::ConfiguredDistance(bool automatic, float& distance, const Frame& fr
     return distance;
 }
 
+// Box2D reports what the joint does to its second body; ours is usually the first.
 glm::vec2 Joint::ReactionForce() const {
-    return _joint ? ToGlm(_joint->GetReactionForce(1.0f / Time::FixedDeltaTime())) : glm::vec2(0);
+    if (!_joint) return glm::vec2(0);
+    const glm::vec2 onSecond = ToGlm(_joint->GetReactionForce(1.0f / Time::FixedDeltaTime()));
+    return _ownIsSecond ? onSecond : -onSecond;
 }
 
-float Joint::ReactionTorque() const { return _joint ? _joint->GetReactionTorque(1.0f / Time::FixedDeltaTime()) : 0; }
+float Joint::ReactionTorque() const {
+    if (!_joint) return 0;
+    const float onSecond = _joint->GetReactionTorque(1.0f / Time::FixedDeltaTime());
+    return _ownIsSecond ? onSecond : -onSecond;
+}
 
 bool Joint::Exceeded(float invDt) const {
     if (!_joint) return false;

@@ -33,7 +33,8 @@ public:
     ~Joint() override;
 
     RigidBody* AttachedRigidBody() const { return _bodyA; }
-    glm::vec2 ReactionForce() const;  // over the last fixed step
+    // What the joint did to this object's body over the last fixed step.
+    glm::vec2 ReactionForce() const;
     float ReactionTorque() const;
     bool IsBroken() const { return _broken; }
     void Rebuild();
@@ -79,6 +80,7 @@ private:
     bool _anchorConfigured = false;
     bool _distanceConfigured = false;
     bool _broken = false;
+    bool _ownIsSecond = false;
 };
 
 }  // namespace ka

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
+#include "engine/core/LoadError.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Joint.h"
@@ -24,7 +26,12 @@ PhysicsWorld::PhysicsWorld() : _world(std::make_unique<b2World>(b2Vec2(0, -9.81f
     _world->SetDebugDraw(&_debugGeometry);
     b2BodyDef ground;
     _ground = _world->CreateBody(&ground);
-    _matrix.LoadProjectFile();
+    try {
+        _matrix.LoadProjectFile();
+    } catch (const LoadError& error) {
+        LogError(error.what());
+        _matrix = CollisionMatrix();
+    }
     _notices.reserve(64);
     if (Engine::Exists()) _layerListener = Engine::Get().LayerChanged.Add([this](SceneObject& o) { OnLayerChanged(o); });
 }

@@ -1,6 +1,7 @@
 #include "engine/physics/RigidBody.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -98,6 +99,8 @@ void RigidBody::ApplySettings() {
     _body->SetFixedRotation(s.freezeRotation);
     _body->SetEnabled(s.simulated && s.active);
     UpdateMass();
+    // A sleeping body would carry on as it was; a new mass or gravity must be felt.
+    if (_body->IsEnabled()) _body->SetAwake(true);
 }
 
 void RigidBody::UpdateMass() {
@@ -166,7 +169,12 @@ void RigidBody::BeforeStep(float dt) {
 
 void RigidBody::AfterStep() {
     if (_hasMovePosition) _body->SetLinearVelocity(_savedVelocity);
-    if (_hasMoveRotation) _body->SetAngularVelocity(_savedAngularVelocity);
+    if (_hasMoveRotation) {
+        _body->SetAngularVelocity(_savedAngularVelocity);
+        // Box2D turns a body at most a quarter turn per step; the rest of a bigger move is a jump.
+        const float left = ShortestTurn(_body->GetAngle(), _moveAngle);
+        if (std::abs(left) > 1e-4f) _body->SetTransform(_body->GetPosition(), _body->GetAngle() + left);
+    }
     _hasMovePosition = _hasMoveRotation = false;
     if ((FreezeX || FreezeY) && _body->IsEnabled()) {
         b2Vec2 p = _body->GetPosition();
