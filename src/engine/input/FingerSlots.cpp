@@ -11,13 +11,13 @@ int FingerSlots::Find(std::int64_t touchId, std::int64_t fingerId) const {
     return -1;
 }
 
-std::optional<TouchEvent> FingerSlots::Translate(const SDL_Event& event, glm::vec2 screenSize) {
+std::optional<TouchEvent> FingerSlots::Translate(const SDL_Event& event, const ScreenMapping& mapping) {
     if (event.type != SDL_FINGERDOWN && event.type != SDL_FINGERMOTION && event.type != SDL_FINGERUP)
         return std::nullopt;
     const SDL_TouchFingerEvent& finger = event.tfinger;
     if (finger.touchId == SDL_MOUSE_TOUCHID) return std::nullopt;
-    // SDL's origin is the top-left corner; the screen's is the lower-left.
-    const glm::vec2 position{finger.x * screenSize.x, (1.0f - finger.y) * screenSize.y};
+    const glm::vec2 window = mapping.WindowSize(finger.windowID);
+    const glm::vec2 position = mapping.Map(glm::vec2(finger.x, finger.y) * window, window);
     int slot = Find(finger.touchId, finger.fingerId);
     if (event.type == SDL_FINGERDOWN) {
         if (slot >= 0) return std::nullopt;

@@ -1,9 +1,9 @@
 #pragma once
 #include <array>
 #include <cstdint>
-#include <glm/vec2.hpp>
 #include <optional>
 
+#include "engine/input/ScreenMapping.h"
 #include "engine/input/TouchEvent.h"
 #include "engine/input/Touchscreen.h"
 
@@ -16,8 +16,8 @@ namespace ka {
 class FingerSlots {
 public:
     // Finger events from the mouse (SDL can synthesise them) are not fingers: the mouse has its own
-    // emulation. `screenSize` turns SDL's normalised coordinates into screen pixels.
-    std::optional<TouchEvent> Translate(const SDL_Event& event, glm::vec2 screenSize);
+    // emulation. SDL's coordinates are normalised over the window.
+    std::optional<TouchEvent> Translate(const SDL_Event& event, const ScreenMapping& mapping);
 
 private:
     struct Finger {

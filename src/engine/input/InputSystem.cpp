@@ -28,8 +28,8 @@ void InputSystem::HandleEvent(const SDL_Event& event) {
         if (Engine::Exists()) Engine::Get().RequestQuit();
         return;
     }
-    if (auto touch = _fingers.Translate(event, _screenSize)) _pending.push_back(*touch);
-    else if (auto mouse = _mouse.Translate(event, _screenSize)) _pending.push_back(*mouse);
+    if (auto touch = _fingers.Translate(event, _mapping)) _pending.push_back(*touch);
+    else if (auto mouse = _mouse.Translate(event, _mapping)) _pending.push_back(*mouse);
 }
 
 void InputSystem::FrameBegin() {

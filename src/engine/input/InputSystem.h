@@ -19,9 +19,6 @@ namespace ka {
 // All gesture timing is in unscaled time. Add it to the engine with engine.AddSubsystem(&input).
 class InputSystem : public Subsystem {
 public:
-    // The logical screen that SDL's normalised finger coordinates are scaled to.
-    static constexpr glm::vec2 DefaultScreenSize{1280, 720};
-
     InputSystem();
     ~InputSystem() override;
     InputSystem(const InputSystem&) = delete;
@@ -31,8 +28,9 @@ public:
     static InputSystem* Current();
 
     const Touchscreen& Screen() const { return _screen; }
-    glm::vec2 ScreenSize() const { return _screenSize; }
-    void SetScreenSize(glm::vec2 size) { _screenSize = size; }
+    // The logical screen that window coordinates are mapped to (1280x720 unless set).
+    glm::vec2 ScreenSize() const { return _mapping.screenSize; }
+    void SetScreenSize(glm::vec2 size) { _mapping.screenSize = size; }
 
     // Takes the same path as a real finger: applied at the next FrameBegin, in the order given.
     void InjectTouch(int slot, TouchPhase phase, glm::vec2 screenPoint);
@@ -48,7 +46,7 @@ private:
     FingerSlots _fingers;
     MouseFingers _mouse;
     std::vector<TouchEvent> _pending;
-    glm::vec2 _screenSize = DefaultScreenSize;
+    ScreenMapping _mapping;
     InputSystem* _previous = nullptr;
 };
 

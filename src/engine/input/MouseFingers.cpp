@@ -4,15 +4,17 @@
 
 namespace ka {
 
-std::optional<TouchEvent> MouseFingers::Translate(const SDL_Event& event, glm::vec2 screenSize) {
-    auto screen = [&](int x, int y) { return glm::vec2(static_cast<float>(x), screenSize.y - static_cast<float>(y)); };
+std::optional<TouchEvent> MouseFingers::Translate(const SDL_Event& event, const ScreenMapping& mapping) {
+    auto screen = [&](std::uint32_t window, int x, int y) {
+        return mapping.Map({static_cast<float>(x), static_cast<float>(y)}, mapping.WindowSize(window));
+    };
     switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
         const SDL_MouseButtonEvent& b = event.button;
         if (b.which == SDL_TOUCH_MOUSEID) return std::nullopt;
         const bool down = event.type == SDL_MOUSEBUTTONDOWN;
-        const glm::vec2 at = screen(b.x, b.y);
+        const glm::vec2 at = screen(b.windowID, b.x, b.y);
         if (b.button == SDL_BUTTON_LEFT && down != _left) {
             _left = down;
             return TouchEvent{0, down ? TouchPhase::Down : TouchPhase::Up, at};
@@ -27,8 +29,8 @@ std::optional<TouchEvent> MouseFingers::Translate(const SDL_Event& event, glm::v
     case SDL_MOUSEMOTION: {
         const SDL_MouseMotionEvent& m = event.motion;
         if (m.which == SDL_TOUCH_MOUSEID) return std::nullopt;
-        if (_right) return TouchEvent{1, TouchPhase::Move, screen(m.x, m.y)};
-        if (_left) return TouchEvent{0, TouchPhase::Move, screen(m.x, m.y)};
+        if (_right) return TouchEvent{1, TouchPhase::Move, screen(m.windowID, m.x, m.y)};
+        if (_left) return TouchEvent{0, TouchPhase::Move, screen(m.windowID, m.x, m.y)};
         return std::nullopt;
     }
     default:

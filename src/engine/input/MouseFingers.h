@@ -1,7 +1,7 @@
 #pragma once
-#include <glm/vec2.hpp>
 #include <optional>
 
+#include "engine/input/ScreenMapping.h"
 #include "engine/input/TouchEvent.h"
 
 union SDL_Event;
@@ -14,8 +14,7 @@ namespace ka {
 // ignored, so a touch screen is never counted twice.
 class MouseFingers {
 public:
-    // Mouse coordinates are taken as the window's logical pixels, top-left origin.
-    std::optional<TouchEvent> Translate(const SDL_Event& event, glm::vec2 screenSize);
+    std::optional<TouchEvent> Translate(const SDL_Event& event, const ScreenMapping& mapping);
 
 private:
     bool _left = false;

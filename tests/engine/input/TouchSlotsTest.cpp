@@ -163,5 +163,25 @@ TEST_F(SdlEvents, AQuitEventAsksTheEngineToQuit) {
     EXPECT_TRUE(engine.QuitRequested());
 }
 
+struct WindowPoint {
+    glm::vec2 window, point, screen;
+};
+
+class Letterbox : public ::testing::TestWithParam<WindowPoint> {};
+
+TEST_P(Letterbox, WindowPointsLandWhereTheRendererDrewTheScreen) {
+    const ScreenMapping mapping;
+    const glm::vec2 got = mapping.Map(GetParam().point, GetParam().window);
+    EXPECT_NEAR(got.x, GetParam().screen.x, 1e-3);
+    EXPECT_NEAR(got.y, GetParam().screen.y, 1e-3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, Letterbox,
+                         ::testing::Values(WindowPoint{{1280, 720}, {0, 0}, {0, 720}},          // same size: flip only
+                                           WindowPoint{{2560, 1440}, {640, 360}, {320, 540}},   // twice as big
+                                           WindowPoint{{1920, 720}, {320, 720}, {0, 0}},        // bars left and right
+                                           WindowPoint{{1280, 1000}, {1280, 140}, {1280, 720}}, // bars above and below
+                                           WindowPoint{{1920, 720}, {100, 100}, {-220, 620}})); // on a bar: off screen
+
 }  // namespace
 }  // namespace ka::testing
