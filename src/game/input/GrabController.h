@@ -29,6 +29,9 @@ public:
     static void Declare(ka::Fields<GrabController>& f);
 
 private:
+    ka::RigidBody* JointBody() const;
+    bool ItemIsSelected() const;
+
     ka::Ref<InputController> _inputController;
     ka::Ref<UIController> _uiController;
     ka::Ref<SelectController> _selectController;
@@ -39,6 +42,8 @@ private:
     ka::Ref<Item> _item;
     std::vector<glm::vec2> _offsets;
     glm::vec3 _cachedPos1{0, 0, 0};
+    // The object the joint sits on: the touched collider's, or its body's when it has none.
+    ka::Ref<ka::SceneObject> _grabbedObject;
 };
 
 }  // namespace game

@@ -33,8 +33,18 @@ public:
 
 protected:
     void Awake() override;
+    void OnTriggerEnter2D(ka::Collider& other) override;
+    void OnTriggerExit2D(ka::Collider& other) override;
 
 private:
+    glm::vec2 FingerInCanvasUnits() const;
+    glm::vec2 BoxViewWorldPosition() const;
+    void Select(Item* item);
+    void Deselect(Item* item);
+    void PausedUpdate(const std::vector<ka::Collider*>& colliders);
+    ka::BoxCollider* SelectionBox();
+    void OnDestroySceneObject(ka::SceneObject& object);
+
     ka::Ref<ka::Canvas> _canvas;
     ka::Ref<ka::RectTransform> _selectionBoxView;
     ka::Ref<InputController> _inputController;

@@ -1,0 +1,107 @@
+#include "game/input/CameraController.h"
+
+#include <algorithm>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "game/core/Settings.h"
+#include "game/input/InputController.h"
+#include "game/ui/UIController.h"
+
+namespace game {
+namespace {
+float ZoomSensativity() { return Settings::Instanse ? Settings::Instanse->ZoomSensativity() : 1.0f; }
+}  // namespace
+
+void CameraController::Declare(ka::Fields<CameraController>& f) {
+    f.Field("_inputController", &CameraController::_inputController)
+        .Field("_uiController", &CameraController::_uiController)
+        .Field("_maxZoom", &CameraController::_maxZoom)
+        .Field("_maxUnZoom", &CameraController::_maxUnZoom)
+        .Field("_minClampX", &CameraController::_minClampX)
+        .Field("_maxClampX", &CameraController::_maxClampX)
+        .Field("_minClampY", &CameraController::_minClampY)
+        .Field("_maxClampY", &CameraController::_maxClampY)
+        .Field("_speedFollowMode", &CameraController::_speedFollowMode)
+        .Field("_startPos", &CameraController::_startPos)
+        .Field("_newPosition", &CameraController::_newPosition)
+        .Field("_camera", &CameraController::_camera)
+        .Field("_touchZeroPrevPos", &CameraController::_touchZeroPrevPos)
+        .Field("_touchOnePrevPos", &CameraController::_touchOnePrevPos)
+        .Field("_prevMagnitude", &CameraController::_prevMagnitude)
+        .Field("_currentMagnitude", &CameraController::_currentMagnitude)
+        .Field("_difference", &CameraController::_difference)
+        .Field("_isFollowMode", &CameraController::_isFollowMode)
+        .Field("_target", &CameraController::_target)
+        .Field("_offset", &CameraController::_offset)
+        .Method("UnFollow", &CameraController::UnFollow);
+}
+
+void CameraController::Awake() { _camera = ka::Camera::Main(); }
+
+void CameraController::Start() { _offset = glm::vec3(0, 0, GetTransform().Position().z); }
+
+void CameraController::StartTouch(glm::vec2 position) {
+    if (!_isFollowMode) _startPos = position;
+}
+
+void CameraController::TickTouch(glm::vec2 position) {
+    if (_isFollowMode || !_camera) return;
+    ka::Transform& camera = _camera->GetTransform();
+    const glm::vec3 c = camera.Position();
+    const float x = std::clamp(c.x + (_startPos.x - position.x), _minClampX, _maxClampX);
+    const float y = std::clamp(c.y + (_startPos.y - position.y), _minClampY, _maxClampY);
+    _newPosition = glm::vec3(x, y, c.z);
+    camera.SetPosition(_newPosition);
+}
+
+void CameraController::EndTouch(glm::vec2) {}
+
+void CameraController::StartDoubleTouch(glm::vec2, glm::vec2) {}
+
+void CameraController::TickDoubleTouch(glm::vec2 position1, glm::vec2 position2) {
+    if (_isFollowMode || !_camera || !_inputController) return;
+    MainActions main = _inputController->GetInputBus().Main();
+    // A delta goes through the conversion like a screen point: the terms it adds are the same for
+    // both fingers and drop out of their distance.
+    const glm::vec2 zeroDelta(_camera->ScreenToWorldPoint(main.FirstTouchDelta().ReadValue<glm::vec2>()));
+    const glm::vec2 oneDelta(_camera->ScreenToWorldPoint(main.DoubleTouchDelta().ReadValue<glm::vec2>()));
+    _touchZeroPrevPos = position1 - zeroDelta;
+    _touchOnePrevPos = position2 - oneDelta;
+    _prevMagnitude = glm::length(_touchZeroPrevPos - _touchOnePrevPos);
+    _currentMagnitude = glm::length(position2 - position1);
+    _difference = _currentMagnitude - _prevMagnitude;
+    const float size = _camera->OrthographicSize - _difference * ZoomSensativity() * ka::Time::UnscaledDeltaTime();
+    _camera->OrthographicSize = std::clamp(size, _maxZoom, _maxUnZoom);
+}
+
+void CameraController::EndDoubleTouch(glm::vec2 position1, glm::vec2) {
+    if (!_isFollowMode) _startPos = position1;
+}
+
+void CameraController::Follow(ka::SceneObject* target) {
+    _isFollowMode = true;
+    _target = target;
+    if (target) GetTransform().SetPosition(target->GetTransform().Position() + _offset);
+}
+
+void CameraController::UnFollow() {
+    _target = nullptr;
+    _isFollowMode = false;
+}
+
+void CameraController::Update() {
+    if (_target) {
+        ka::Transform& own = GetTransform();
+        const glm::vec3 here = own.Position();
+        own.SetPosition(here + (_target->GetTransform().Position() + _offset - here) * std::clamp(_speedFollowMode, 0.0f, 1.0f));
+    } else if (_isFollowMode) {
+        _target = nullptr;
+        _isFollowMode = false;
+        if (_uiController) _uiController->OnClickHideFollowButton();
+    }
+}
+
+KA_COMPONENT(CameraController, ka::Component);
+
+}  // namespace game

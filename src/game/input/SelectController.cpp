@@ -1,0 +1,161 @@
+#include "game/input/SelectController.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/SceneObject.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "game/core/EventBus.h"
+#include "game/input/InputController.h"
+#include "game/items/Item.h"
+
+namespace game {
+namespace {
+bool Paused() {
+    ka::PhysicsWorld* world = ka::PhysicsWorld::Current();
+    return world && world->Mode() == ka::SimulationMode::Script;
+}
+
+bool Contains(const std::vector<ka::Ref<ka::Collider>>& colliders, const ka::Collider* collider) {
+    return std::any_of(colliders.begin(), colliders.end(), [&](const ka::Ref<ka::Collider>& c) { return c == collider; });
+}
+}  // namespace
+
+void SelectController::Declare(ka::Fields<SelectController>& f) {
+    f.Field("_canvas", &SelectController::_canvas)
+        .Field("_selectionBoxView", &SelectController::_selectionBoxView)
+        .Field("_inputController", &SelectController::_inputController)
+        .Field("_startTouchPos", &SelectController::_startTouchPos)
+        .Field("_endTouchPos", &SelectController::_endTouchPos)
+        .Field("_selectionBoxCollder", &SelectController::_selectionBoxCollder)
+        .Field("_startPosTouchInScreenPoint", &SelectController::_startPosTouchInScreenPoint)
+        .Field("_selectedItems", &SelectController::_selectedItems)
+        .Field("_isEndTouch", &SelectController::_isEndTouch)
+        .Field("_collidersEnter", &SelectController::_collidersEnter);
+}
+
+void SelectController::Awake() { EventBus::OnDestroySceneObject.Add(this, &SelectController::OnDestroySceneObject); }
+
+std::vector<Item*> SelectController::SelectedItems() const {
+    std::vector<Item*> items;
+    for (const ka::Ref<Item>& item : _selectedItems)
+        if (item) items.push_back(item.Get());
+    return items;
+}
+
+bool SelectController::IsSelected(const Item* item) const {
+    return item && std::any_of(_selectedItems.begin(), _selectedItems.end(), [&](const ka::Ref<Item>& i) { return i == item; });
+}
+
+void SelectController::RemoveSelectedItem(Item* item) {
+    std::erase_if(_selectedItems, [&](const ka::Ref<Item>& i) { return i == item; });
+}
+
+glm::vec2 SelectController::FingerInCanvasUnits() const {
+    const glm::vec2 screen =
+        _inputController ? _inputController->GetInputBus().Main().FirstTouch().ReadValue<glm::vec2>() : glm::vec2(0);
+    const float scale = _canvas ? _canvas->EffectiveScale() : 1.0f;
+    return screen / scale;
+}
+
+glm::vec2 SelectController::BoxViewWorldPosition() const {
+    return _selectionBoxView ? glm::vec2(_selectionBoxView->GetTransform().Position()) : glm::vec2(0);
+}
+
+void SelectController::Select(Item* item) {
+    if (!item || IsSelected(item)) return;
+    item->OnSelect();
+    _selectedItems.push_back(item);
+}
+
+void SelectController::Deselect(Item* item) {
+    if (!item || !IsSelected(item)) return;
+    RemoveSelectedItem(item);
+    item->OnDeselect();
+}
+
+void SelectController::StartTouch(glm::vec2 position) {
+    _isEndTouch = false;
+    for (Item* item : SelectedItems()) item->OnDeselect();
+    _selectedItems.clear();
+    _startTouchPos = FingerInCanvasUnits();
+    if (_selectionBoxView) _selectionBoxView->Object().SetActive(true);
+    _startPosTouchInScreenPoint = position;
+    _selectionBoxCollder = SelectionBox();
+    _selectionBoxCollder->IsTrigger = true;
+    _selectionBoxCollder->Size = glm::vec2(0);
+    _selectionBoxCollder->Offset = BoxViewWorldPosition();
+}
+
+void SelectController::TickTouch(glm::vec2 position) {
+    _endTouchPos = FingerInCanvasUnits();
+    if (_selectionBoxView) {
+        _selectionBoxView->SetSizeDelta(glm::abs(_endTouchPos - _startTouchPos));
+        _selectionBoxView->SetAnchoredPosition(_startTouchPos + (_endTouchPos - _startTouchPos) * 0.5f);
+    }
+    if (!_selectionBoxCollder) return;
+    _selectionBoxCollder->Offset = BoxViewWorldPosition();
+    _selectionBoxCollder->Size = glm::abs(_startPosTouchInScreenPoint - position);
+    if (Paused())
+        PausedUpdate(ka::Physics::OverlapBox(_selectionBoxCollder->Offset, _selectionBoxCollder->Size, 0));
+}
+
+void SelectController::PausedUpdate(const std::vector<ka::Collider*>& colliders) {
+    for (ka::Collider* collider : colliders)
+        if (!Contains(_collidersEnter, collider)) Select(Item::Of(*collider));
+    for (const ka::Ref<ka::Collider>& collider : _collidersEnter) {
+        if (!collider || std::find(colliders.begin(), colliders.end(), collider.Get()) != colliders.end()) continue;
+        Deselect(Item::Of(*collider));
+    }
+    _collidersEnter.assign(colliders.begin(), colliders.end());
+}
+
+void SelectController::OnTriggerEnter2D(ka::Collider& other) { Select(Item::Of(other)); }
+
+void SelectController::OnTriggerExit2D(ka::Collider& other) {
+    if (_isEndTouch) return;
+    if (Item* item = Item::Of(other)) {
+        RemoveSelectedItem(item);
+        item->OnDeselect();
+    }
+}
+
+void SelectController::EndTouch(glm::vec2) {
+    _collidersEnter.clear();
+    _isEndTouch = true;
+    if (_selectionBoxView) _selectionBoxView->Object().SetActive(false);
+    // Switched off rather than removed (components stay with their object); the next gesture takes
+    // it up again. The exits this raises are ignored, so the selection outlives the gesture.
+    if (_selectionBoxCollder) _selectionBoxCollder->SetEnabled(false);
+    _selectionBoxCollder = nullptr;
+}
+
+void SelectController::StartDoubleTouch(glm::vec2, glm::vec2) {}
+
+void SelectController::TickDoubleTouch(glm::vec2 position1, glm::vec2) { TickTouch(position1); }
+
+void SelectController::EndDoubleTouch(glm::vec2, glm::vec2) {}
+
+ka::BoxCollider* SelectController::SelectionBox() {
+    for (ka::BoxCollider* box : Object().GetComponents<ka::BoxCollider>()) {
+        if (box->Enabled()) continue;
+        box->SetEnabled(true);
+        return box;
+    }
+    return Object().AddComponent<ka::BoxCollider>();
+}
+
+void SelectController::OnDestroySceneObject(ka::SceneObject& object) {
+    // Only the last entry of the object goes, as an item is in the selection at most once.
+    for (size_t i = _selectedItems.size(); i-- > 0;) {
+        if (_selectedItems[i] && &_selectedItems[i]->Object() == &object) {
+            _selectedItems.erase(_selectedItems.begin() + static_cast<std::ptrdiff_t>(i));
+            return;
+        }
+    }
+}
+
+KA_COMPONENT(SelectController, ka::Component);
+
+}  // namespace game
