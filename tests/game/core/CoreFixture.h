@@ -1,0 +1,28 @@
+#pragma once
+#include "engine/core/Engine.h"
+#include "engine/store/KeyValueStore.h"
+#include "game/core/Game.h"
+#include "game/core/Settings.h"
+#include "support/GameTest.h"
+
+namespace game {
+
+// The core test scenes, each with a Settings, a main camera and a Game, on a fresh settings store.
+class CoreTest : public testsupport::GameTest {
+protected:
+    std::filesystem::path Overlay() const override { return KA_TEST_DIR "/game/core/assets"; }
+
+    void SetUp() override {
+        GameTest::SetUp();
+        for (const char* key : {"FIRSTTIME", "ZOOMSENSATIVITY", "SCALETIME", "SOUND", "PP"})
+            ka::KeyValueStore::Default().DeleteKey(key);
+        ka::KeyValueStore::Default().Save();
+        Load("CoreTest");
+        Frames(1);
+    }
+
+    Game& TheGame() { return *ka::Engine::Get().Find("Game")->GetComponent<Game>(); }
+    ka::Camera& TheCamera() { return *ka::Engine::Get().Find("Main Camera")->GetComponent<ka::Camera>(); }
+};
+
+}  // namespace game

@@ -1,0 +1,98 @@
+#include "CoreFixture.h"
+#include "engine/core/Time.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "game/core/EventBus.h"
+
+namespace game {
+namespace {
+
+using SimulationControlTest = CoreTest;
+
+ka::SimulationMode Mode() { return ka::PhysicsWorld::Current()->Mode(); }
+
+TEST_F(SimulationControlTest, PauseThenSlowMotionThenPlayResumesSlowed) {
+    const float step = ka::Time::FixedDeltaTime();
+    TheGame().OnClickStopPhysics();
+    EXPECT_EQ(Mode(), ka::SimulationMode::Script);
+    TheGame().OnClickSlowMotion();
+    TheGame().OnClickPlayPhysics();
+    EXPECT_EQ(Mode(), ka::SimulationMode::FixedUpdate);
+    EXPECT_FLOAT_EQ(ka::Time::TimeScale(), 0.25f);
+    EXPECT_FLOAT_EQ(ka::Time::FixedDeltaTime(), step * 0.25f);
+    TheGame().OnClickSlowMotion();
+    EXPECT_FLOAT_EQ(ka::Time::TimeScale(), 1.0f);
+    EXPECT_FLOAT_EQ(ka::Time::FixedDeltaTime(), step);
+}
+
+TEST_F(SimulationControlTest, TheModeEventGoesOutBeforeTheModeChanges) {
+    std::vector<std::pair<ka::SimulationMode, ka::SimulationMode>> seen;  // (payload, mode at that moment)
+    auto* listener = ka::Engine::Get().CreateObject("Listener");
+    EventBus::OnChangePhysicsMod.Add(listener, [&](ka::SimulationMode m) { seen.emplace_back(m, Mode()); });
+    TheGame().OnClickStopPhysics();
+    TheGame().OnClickPlayPhysics();
+    ASSERT_EQ(seen.size(), 2u);
+    EXPECT_EQ(seen[0], std::make_pair(ka::SimulationMode::Script, ka::SimulationMode::FixedUpdate));
+    EXPECT_EQ(seen[1], std::make_pair(ka::SimulationMode::FixedUpdate, ka::SimulationMode::Script));
+}
+
+TEST_F(SimulationControlTest, ANewSlowTimeScaleWaitsWhileSlowMotionIsOffAndAppliesAtOnceWhileOn) {
+    const float step = ka::Time::FixedDeltaTime();
+    Settings::Instanse->SetScaleTime(0.5f);
+    EventBus::OnChangeScaleTime.Invoke();
+    EXPECT_FLOAT_EQ(ka::Time::TimeScale(), 1.0f);
+    EXPECT_FLOAT_EQ(ka::Time::FixedDeltaTime(), step);
+    TheGame().OnClickSlowMotion();
+    EXPECT_FLOAT_EQ(ka::Time::TimeScale(), 0.5f);
+    Settings::Instanse->SetScaleTime(0.2f);
+    EventBus::OnChangeScaleTime.Invoke();
+    EXPECT_FLOAT_EQ(ka::Time::TimeScale(), 0.2f);
+    EXPECT_FLOAT_EQ(ka::Time::FixedDeltaTime(), step * 0.2f);
+}
+
+TEST_F(SimulationControlTest, PostProcessingFollowsTheStoredSettingAtStartAndOnEveryChange) {
+    EXPECT_TRUE(TheCamera().PostProcessing);
+    Settings::Instanse->SetPostProcessing(false);
+    EXPECT_TRUE(TheCamera().PostProcessing) << "nothing changes until the event";
+    EventBus::OnChangePP.Invoke();
+    EXPECT_FALSE(TheCamera().PostProcessing);
+    Load("CoreTestAgain");
+    Frames(1);
+    EXPECT_FALSE(TheCamera().PostProcessing) << "the next scene starts from the store";
+}
+
+TEST_F(SimulationControlTest, ASceneChangeWhilePausedRunsAgainAndSlowMotionCarriesOver) {
+    TheGame().OnClickSlowMotion();
+    TheGame().OnClickStopPhysics();
+    const float slowStep = ka::Time::FixedDeltaTime();
+    Load("CoreTestAgain");
+    Frames(1);
+    EXPECT_EQ(Mode(), ka::SimulationMode::FixedUpdate);
+    EXPECT_FLOAT_EQ(ka::Time::TimeScale(), 0.25f);
+    TheGame().OnClickSlowMotion();  // the new Game took the slowed values as its normal ones
+    EXPECT_FLOAT_EQ(ka::Time::FixedDeltaTime(), slowStep * 0.25f);
+}
+
+TEST_F(SimulationControlTest, ADestroyedGameHearsNoMoreSettingsEvents) {
+    TheGame().OnClickSlowMotion();
+    ka::Engine::Get().Find("Game")->Destroy();
+    Frames(1);
+    Settings::Instanse->SetScaleTime(0.6f);
+    EventBus::OnChangeScaleTime.Invoke();
+    EXPECT_FLOAT_EQ(ka::Time::TimeScale(), 0.25f);
+}
+
+TEST_F(SimulationControlTest, BusListenersOfAnUnloadedSceneAreSkipped) {
+    int calls = 0;
+    auto* listener = ka::Engine::Get().CreateObject("Listener");
+    EventBus::OnDestroySceneObject.Add(listener, [&](ka::SceneObject&) { ++calls; });
+    auto* survivor = ka::Engine::Get().CreateObject("Survivor");
+    survivor->DontDestroyOnLoad();
+    EventBus::OnDestroySceneObject.Add(survivor, [&](ka::SceneObject&) { calls += 10; });
+    Load("CoreTestAgain");
+    EventBus::OnDestroySceneObject.Invoke(*survivor);
+    EXPECT_EQ(calls, 10);
+    EventBus::OnDelete.Invoke();  // no listeners: no effect, no check first
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,68 @@
+#include <cstdlib>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "CoreFixture.h"
+
+namespace game {
+namespace {
+
+using SettingsTest = CoreTest;
+
+TEST_F(SettingsTest, AFreshStoreReadsEveryDefaultFromTheTemplate) {
+    Settings& s = *Settings::Instanse;
+    EXPECT_TRUE(s.IsFirstTimePlay());
+    EXPECT_FLOAT_EQ(s.ZoomSensativity(), 1.5f);
+    EXPECT_FLOAT_EQ(s.ScaleTime(), 0.25f);
+    EXPECT_FLOAT_EQ(s.Sound(), 0.8f);
+    EXPECT_TRUE(s.PostProcessing());
+}
+
+TEST_F(SettingsTest, EveryWriteIsStoredAndSavedAtOnce) {
+    Settings& s = *Settings::Instanse;
+    s.SetSound(0.3f);
+    s.SetScaleTime(0.5f);
+    s.SetZoomSensativity(2.0f);
+    s.SetPostProcessing(false);
+    s.SetIsFirstTimePlay(false);
+    EXPECT_FALSE(s.PostProcessing()) << "read back from the store on every call";
+    ka::KeyValueStore onDisk(testsupport::DataFolder());
+    EXPECT_FLOAT_EQ(onDisk.GetFloat("SOUND"), 0.3f);
+    EXPECT_FLOAT_EQ(onDisk.GetFloat("SCALETIME"), 0.5f);
+    EXPECT_FLOAT_EQ(onDisk.GetFloat("ZOOMSENSATIVITY"), 2.0f);
+    EXPECT_EQ(onDisk.GetInt("PP", 1), 0);
+    EXPECT_EQ(onDisk.GetInt("FIRSTTIME", 1), 0);
+}
+
+TEST_F(SettingsTest, ALaterSceneKeepsTheFirstInstanceAndItsCache) {
+    Settings* first = Settings::Instanse;
+    first->SetSound(0.42f);
+    Load("CoreTestAgain");
+    Frames(2);
+    EXPECT_EQ(Settings::Instanse, first);
+    EXPECT_FLOAT_EQ(Settings::Instanse->Sound(), 0.42f);
+    EXPECT_FLOAT_EQ(Settings::Instanse->StartScaleTime, 0.25f);
+    EXPECT_EQ(ka::Engine::Get().FindComponents<Settings>().size(), 1u) << "the copy removed itself";
+}
+
+TEST_F(SettingsTest, AChangedValueSurvivesARestartOfTheGame) {
+    Settings::Instanse->SetSound(0.35f);
+    const std::filesystem::path dir = testsupport::DataFolder() / "restart";
+    std::filesystem::create_directories(dir);
+    const std::filesystem::path scenario = dir / "scenario.json";
+    const std::filesystem::path dump = dir / "dump.json";
+    std::ofstream(scenario) << R"({"steps": [{"load": "CoreTest"}, {"wait": 2}, {"dump": ")" << dump.string() << R"("}]})";
+    const std::string command = std::string(KA_KNOCKABOUT_EXE) + " --headless --assets " KA_TEST_DIR
+                                "/game/core/assets --scenario " + scenario.string() + " 2>/dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const nlohmann::json state = nlohmann::json::parse(std::ifstream(dump));
+    float sound = -1;
+    for (const auto& object : state["objects"])
+        for (const auto& component : object["components"])
+            if (component["type"] == "Settings") sound = component["_cachedSound"].get<float>();
+    EXPECT_FLOAT_EQ(sound, 0.35f);
+}
+
+}  // namespace
+}  // namespace game
