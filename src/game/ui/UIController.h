@@ -34,6 +34,9 @@ public:
     static void Declare(ka::Fields<UIController>& f);
 
 private:
+    // A material button in data names its frame by its place in _frameMergeItems.
+    void OnClickSetMergeIndex(int index);
+
     ka::Ref<ka::RectTransform> _inventory;
     ka::Ref<ka::Button> _closeInventory;
     ka::Ref<ka::Button> _openInventory;

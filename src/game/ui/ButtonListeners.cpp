@@ -1,0 +1,15 @@
+#include "game/ui/ButtonListeners.h"
+
+namespace game {
+
+void ButtonListeners::Declare(ka::Fields<ButtonListeners>& f) {
+    f.Field("_button", &ButtonListeners::_button).Field("OnClick", &ButtonListeners::_onClick);
+}
+
+void ButtonListeners::Awake() {
+    if (_button) _button->OnClick.Add(this, [this] { ka::InvokeListeners(_onClick); });
+}
+
+KA_COMPONENT(ButtonListeners, ka::Component);
+
+}  // namespace game

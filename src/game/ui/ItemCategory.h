@@ -1,0 +1,31 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/FieldCodec.h"
+#include "engine/core/Lifetime.h"
+#include "engine/core/SceneObject.h"
+#include "engine/ui/Image.h"
+#include "game/ui/ItemUI.h"
+
+namespace game {
+
+// One inventory category, set up in data on the inventory panel:
+//   {"GOCategory": "Pages/Props", "Items": ["Pages/Props/Crate", ...], "Tab": "Tabs/Props"}
+// Tab is optional: the tab's picture, tinted while its category is the current one.
+struct ItemCategory {
+    ka::Ref<ka::SceneObject> GOCategory;
+    std::vector<ka::Ref<ItemUI>> Items;
+    ka::Ref<ka::Image> Tab;
+};
+
+}  // namespace game
+
+namespace ka {
+
+template <>
+struct FieldCodec<game::ItemCategory> {
+    static void Read(const Json& j, game::ItemCategory& v, LoadContext& ctx);
+    static Json Write(const game::ItemCategory& v);
+};
+
+}  // namespace ka
