@@ -1,0 +1,27 @@
+#include "game/items/LuminosItem.h"
+
+namespace game {
+
+void LuminosItem::Declare(ka::Fields<LuminosItem>& f) {
+    f.Field("_isRotationActive", &LuminosItem::_isRotationActive)
+        .Field("_flash", &LuminosItem::_flash)
+        .Field("_isActivate", &LuminosItem::_isActivate);
+}
+
+void LuminosItem::Awake() {
+    Item::Awake();
+    ShowFlash();
+}
+
+void LuminosItem::Activate() {
+    _isActivate = !_isActivate;
+    ShowFlash();
+}
+
+void LuminosItem::ShowFlash() {
+    if (_flash) _flash->SetActive(_isActivate);
+}
+
+KA_COMPONENT(LuminosItem, Item);
+
+}  // namespace game

@@ -1,0 +1,11 @@
+#include "game/items/PrimitiveItem.h"
+
+namespace game {
+
+void PrimitiveItem::Declare(ka::Fields<PrimitiveItem>& f) {
+    f.Field("_isActive", &PrimitiveItem::_isActive).Field("_isRotationActive", &PrimitiveItem::_isRotationActive);
+}
+
+KA_COMPONENT(PrimitiveItem, Item);
+
+}  // namespace game

@@ -1,0 +1,32 @@
+#pragma once
+#include "engine/core/Lifetime.h"
+#include "engine/core/SceneObject.h"
+#include "game/items/Item.h"
+
+namespace game {
+
+// A bin whose lid is a body of its own, hinged on the bin: every item operation treats the bin
+// first, then the lid, so the two always act as one item.
+class RubbishItem : public Item {
+public:
+    bool IsActive() const override { return false; }
+    bool IsRotationActive() const override { return false; }
+    void Activate() override {}
+    void OnSpawnShadow() override;
+    void OnSpawn() override;
+    void OnSelect() override;
+    void OnDeselect() override;
+    void Flip() override;
+    void Collision() override;
+    void Delete() override;
+
+    static void Declare(ka::Fields<RubbishItem>& f);
+
+private:
+    ka::Ref<ka::SceneObject> _lidGo;
+    ka::Ref<ka::SpriteRenderer> _lidRenderer;
+    ka::Ref<ka::RigidBody> _lidRigidBody;
+    ka::Ref<ka::Collider> _lidCollider;
+};
+
+}  // namespace game

@@ -1,0 +1,66 @@
+#include <cmath>
+#include <string>
+
+#include "engine/core/Layers.h"
+#include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "game/items/Item.h"
+#include "ItemsFixture.h"
+
+namespace {
+
+using itemtests::ItemsFixture;
+
+class ShippedItem : public ItemsFixture, public ::testing::WithParamInterface<const char*> {};
+
+// Dropped from a little height onto the map's ground (its top at y = 0), every item comes to rest
+// standing on it: nothing sinks in, falls through or flies off.
+TEST_P(ShippedItem, InstantiatesAndSettlesOnTheGround) {
+    const glm::vec2 start{-12, 2};
+    ka::SceneObject* object = Spawn(GetParam(), start);
+    ASSERT_NE(object, nullptr);
+    auto* item = object->GetComponent<game::Item>();
+    ASSERT_NE(item, nullptr);
+    auto* body = object->GetComponent<ka::RigidBody>();
+    auto* collider = object->GetComponent<ka::Collider>();
+    ASSERT_NE(body, nullptr);
+    ASSERT_NE(collider, nullptr);
+    ASSERT_NE(object->GetComponent<ka::SpriteRenderer>(), nullptr);
+
+    Seconds(4);
+    EXPECT_NEAR(collider->Bounds().Min.y, 0, 0.03f);
+    EXPECT_NEAR(object->GetTransform().Position2D().x, start.x, 1.0f);
+    EXPECT_LT(glm::length(body->Velocity()), 0.05f);
+    for (ka::Collider* part : object->GetComponentsInChildren<ka::Collider>())
+        EXPECT_GT(part->Bounds().Min.y, -0.03f) << part->Object().Name() << " sank into the ground";
+}
+
+INSTANTIATE_TEST_SUITE_P(Templates, ShippedItem,
+                         ::testing::Values("Crate", "CrateBig", "Plank", "Ball", "Barrel", "Brick", "Tyre", "Weight",
+                                           "Lamp", "Siren", "Bin"));
+
+class Map : public ItemsFixture {};
+
+TEST_F(Map, ItsPropsRestOnTheGroundBetweenTheWalls) {
+    Seconds(3);
+    ka::SceneObject* map = ka::Engine::Get().Find("Map");
+    ASSERT_NE(map, nullptr);
+    int props = 0;
+    for (game::Item* item : map->GetComponentsInChildren<game::Item>()) {
+        ++props;
+        const ka::Bounds2D box = item->GetComponent<ka::Collider>()->Bounds();
+        EXPECT_NEAR(box.Min.y, 0, 0.03f) << item->Object().Name();
+        EXPECT_GT(box.Min.x, -20) << item->Object().Name();
+        EXPECT_LT(box.Max.x, 20) << item->Object().Name();
+    }
+    EXPECT_GT(props, 0);
+    for (const char* part : {"Ground", "WallLeft", "WallRight"})
+        EXPECT_EQ(map->Find(part)->Layer(), ka::Layers::NameToLayer("Wall")) << part;
+    for (const auto& decoration : map->Find("Scenery")->Children()) {
+        EXPECT_EQ(decoration->Layer(), 9) << decoration->Name();
+        EXPECT_EQ(decoration->GetComponent<ka::Collider>(), nullptr) << decoration->Name();
+    }
+}
+
+}  // namespace
