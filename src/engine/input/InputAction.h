@@ -5,9 +5,10 @@
 #include <vector>
 
 #include "engine/core/Signal.h"
-#include "engine/input/InputActionPhase.h"
+#include "engine/input/InputActionKinds.h"
 #include "engine/input/InputBinding.h"
 #include "engine/input/InputCallbackContext.h"
+#include "engine/input/Touchscreen.h"
 
 namespace ka {
 
@@ -43,7 +44,7 @@ public:
     Signal<const InputCallbackContext&> Canceled;
 
     // Run by the input system after every touch change and once at the start of every frame.
-    void Process(const class Touchscreen& screen, double now);
+    void Process(const Touchscreen& screen, double now);
     // The actions enabled right now, in the order they were enabled.
     static std::vector<InputAction*> EnabledActions();
     static bool IsEnabled(const InputAction* action);

@@ -1,7 +1,7 @@
 #pragma once
 #include <glm/vec2.hpp>
 
-#include "engine/input/InputActionPhase.h"
+#include "engine/input/InputActionKinds.h"
 
 namespace ka {
 
