@@ -1,0 +1,131 @@
+#include "game/input/SpawnController.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/core/SceneObject.h"
+#include "engine/core/TypeInfo.h"
+#include "engine/data/Instantiate.h"
+#include "game/core/EventBus.h"
+#include "game/input/InputController.h"
+#include "game/items/Item.h"
+#include "game/ui/ItemUI.h"
+
+namespace game {
+namespace {
+// Ragdolls, robots and creatures, by their registered names: the kinds the delete-living button
+// removes, whichever of them this build has.
+bool IsLiving(const Item& item) {
+    static const std::array<const char*, 3> kinds{"RagdollItem", "RagdollRobotItem", "LivingItem"};
+    const ka::TypeInfo* type = item.Type();
+    if (!type) return false;
+    return std::any_of(kinds.begin(), kinds.end(), [type](const char* name) {
+        const ka::TypeInfo* kind = ka::TypeRegistry::Find(name);
+        return kind && type->IsA(*kind);
+    });
+}
+}  // namespace
+
+void SpawnController::Declare(ka::Fields<SpawnController>& f) {
+    f.Field("_inputController", &SpawnController::_inputController)
+        .Field("_scrollRect", &SpawnController::_scrollRect)
+        .Field("_template", &SpawnController::_template)
+        .Field("_itemIsSpawn", &SpawnController::_itemIsSpawn)
+        .Field("_spawnItem", &SpawnController::_spawnItem)
+        .Field("_item", &SpawnController::_item)
+        .Field("_allItems", &SpawnController::_allItems)
+        .Field("_allLiveItems", &SpawnController::_allLiveItems)
+        .Method("OnClickDeleteAll", &SpawnController::OnClickDeleteAll)
+        .Method("OnClickDeleteLives", &SpawnController::OnClickDeleteLives);
+}
+
+void SpawnController::Awake() {
+    EventBus::OnDestroySceneObject.Add(this, [this](ka::SceneObject& object) {
+        std::ptrdiff_t last = -1;
+        for (size_t i = 0; i < _allItems.size(); ++i)
+            if (_allItems[i] && &_allItems[i]->Object() == &object) last = static_cast<std::ptrdiff_t>(i);
+        if (last >= 0) _allItems.erase(_allItems.begin() + last);
+    });
+}
+
+std::vector<Item*> SpawnController::AllItems() const {
+    std::vector<Item*> items;
+    for (const ka::Ref<Item>& item : _allItems)
+        if (item) items.push_back(item.Get());
+    return items;
+}
+
+void SpawnController::OnClickItem(ka::SceneObject& button) { _template = button.GetComponent<ItemUI>(); }
+
+bool SpawnController::IsPointerOverInventory() {
+    _results.clear();
+    ka::Ui* ui = ka::Ui::Current();
+    if (!ui || !_inputController) return false;
+    _results = ui->Raycast(_inputController->GetInputBus().Main().FirstTouch().ReadValue<glm::vec2>());
+    return std::any_of(_results.begin(), _results.end(), [](const ka::UiHit& hit) { return hit.Tag() == "Inventory"; });
+}
+
+void SpawnController::StartTouch(glm::vec2) {}
+
+void SpawnController::TickTouch(glm::vec2 position) {
+    if (!IsPointerOverInventory() && !_itemIsSpawn && _template) {
+        ka::SceneObject* spawned = ka::Instantiate(_template->Template(), position, 0);
+        if (!spawned) return;
+        _itemIsSpawn = true;
+        _spawnItem = spawned;
+        if (_scrollRect) _scrollRect->SetEnabled(false);
+        _item = spawned->GetComponent<Item>();
+        if (_item) {
+            if (_template->FlipItem) _item->Flip();
+            _item->OnSpawnShadow();
+        }
+    }
+    if (_itemIsSpawn && _spawnItem) _spawnItem->GetTransform().SetPosition({position, 0});
+}
+
+void SpawnController::EndTouch(glm::vec2) {
+    const bool overInventory = IsPointerOverInventory();
+    if (overInventory && _itemIsSpawn) {
+        if (_spawnItem) _spawnItem->Destroy();
+        _itemIsSpawn = false;
+    } else if (_itemIsSpawn && _item) {
+        _item->OnSpawn();
+        _allItems.push_back(_item);
+        if (IsLiving(*_item)) _allLiveItems.push_back(_item);
+        EventBus::OnSpawnItem.Invoke();
+        if (_template && _template->IsAdsItem) EventBus::OnSpawnAdsItem.Invoke();
+        else EventBus::OnSpawnDefaultItem.Invoke();
+        _spawnItem = nullptr;
+    }
+    _item = nullptr;
+    _itemIsSpawn = false;
+    if (_scrollRect) _scrollRect->SetEnabled(true);
+}
+
+void SpawnController::StartDoubleTouch(glm::vec2, glm::vec2) {}
+void SpawnController::TickDoubleTouch(glm::vec2, glm::vec2) {}
+void SpawnController::EndDoubleTouch(glm::vec2, glm::vec2) {}
+
+void SpawnController::OnClickDeleteAll() {
+    const std::vector<ka::Ref<Item>> items = _allItems;
+    for (const ka::Ref<Item>& item : items)
+        if (item) item->Delete();
+    _allItems.clear();
+    _allLiveItems.clear();
+}
+
+void SpawnController::OnClickDeleteLives() {
+    std::vector<ka::Ref<Item>> living;
+    for (const ka::Ref<Item>& item : _allItems) {
+        const bool listed = std::any_of(_allLiveItems.begin(), _allLiveItems.end(), [&](const ka::Ref<Item>& l) { return l == item; });
+        const bool once = std::none_of(living.begin(), living.end(), [&](const ka::Ref<Item>& l) { return l == item; });
+        if (item && listed && once) living.push_back(item);
+    }
+    for (const ka::Ref<Item>& item : living)
+        if (item) item->Delete();
+    _allLiveItems.clear();
+}
+
+KA_COMPONENT(SpawnController, ka::Component);
+
+}  // namespace game
