@@ -3,6 +3,7 @@
 #include <type_traits>
 
 #include "engine/core/FieldCodec.h"
+#include "engine/core/SceneObject.h"
 
 namespace ka {
 
@@ -29,7 +30,7 @@ public:
     template <class C>
         requires std::is_base_of_v<C, T>
     Fields& Method(std::string name, void (C::*method)()) {
-        _info.methods.push_back({std::move(name), [method](Component& c, const Json&) { (static_cast<T&>(c).*method)(); }});
+        _info.methods.push_back({std::move(name), [method](Component& c, const Json&) { (static_cast<T&>(c).*method)(); }, nullptr});
         return *this;
     }
 
@@ -40,7 +41,22 @@ public:
                                      A value{};
                                      if (argument.is_number() || argument.is_boolean()) value = argument.get<A>();
                                      (static_cast<T&>(c).*method)(value);
-                                 }});
+                                 },
+                                 nullptr});
+        return *this;
+    }
+
+    template <class C, class A>
+        requires std::is_base_of_v<C, T> && (std::is_same_v<A, SceneObject> || std::is_base_of_v<Component, A>)
+    Fields& Method(std::string name, void (C::*method)(A*)) {
+        MethodInfo info{std::move(name), nullptr, nullptr};
+        info.callWithObject = [method](Component& c, SceneObject* object) {
+            A* argument = nullptr;
+            if constexpr (std::is_same_v<A, SceneObject>) argument = object;
+            else if (object) argument = object->GetComponent<A>();
+            (static_cast<T&>(c).*method)(argument);
+        };
+        _info.methods.push_back(std::move(info));
         return *this;
     }
 

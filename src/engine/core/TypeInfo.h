@@ -18,10 +18,14 @@ struct FieldInfo {
     std::function<nlohmann::json(const Component&)> write;
 };
 
-// A method that data can name: a button's click listener, a slider's value listener.
+class SceneObject;
+
+// A method that data can name: a button's click listener, a slider's value listener. A method
+// that takes an object (or a component of one) gets it from a path in the data, bound at load.
 struct MethodInfo {
     std::string name;
     std::function<void(Component&, const nlohmann::json& argument)> call;
+    std::function<void(Component&, SceneObject* argument)> callWithObject;
 };
 
 // What the engine knows of a component type: its name in data, how to make one, its fields (the

@@ -9,7 +9,8 @@ namespace ka {
 void UiListener::Invoke(const nlohmann::json& eventValue) const {
     Component* c = target.Get();
     if (!c || !method) return;
-    method->call(*c, argument.is_null() ? eventValue : argument);
+    if (method->callWithObject) method->callWithObject(*c, argumentObject.Get());
+    else method->call(*c, argument.is_null() ? eventValue : argument);
 }
 
 void InvokeListeners(const std::vector<UiListener>& listeners, const nlohmann::json& eventValue) {
@@ -38,6 +39,13 @@ void FieldCodec<UiListener>::Read(const Json& j, UiListener& v, LoadContext& ctx
     if (!v.method) ctx.Fail("the component type \"" + v.componentType + "\" has no method \"" + v.methodName + "\"");
 
     UiListener* slot = &v;
+    if (v.method->callWithObject && !v.argument.is_null()) {
+        if (!v.argument.is_string()) ctx.Fail("the method \"" + v.methodName + "\" takes the path of an object as its argument");
+        ctx.DeferReference(v.argument.get<std::string>(), [slot](SceneObject* object) -> std::string {
+            slot->argumentObject = object;
+            return "";
+        });
+    }
     ctx.DeferReference(v.targetPath, [slot, type](SceneObject* object) -> std::string {
         for (const auto& c : object->Components())
             if (c->Type() && c->Type()->IsA(*type)) {

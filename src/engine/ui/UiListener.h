@@ -9,18 +9,21 @@
 namespace ka {
 
 class Component;
+class SceneObject;
 struct MethodInfo;
 
 // A listener set in data: a declared method of a component on an object of the same tree,
 //   {"target": "Canvas/Controller", "component": "UIController", "method": "OnClickPause"}
 // with an optional fixed "argument"; without one the event's own value is passed (a slider's
-// float, a toggle's bool). Checked while loading: an unknown type, method or path is a load error.
+// float, a toggle's bool). A method taking an object gets the object at the "argument" path (or the
+// named component on it), bound with the rest of the tree. Checked while loading: an unknown type, method or path is a load error.
 struct UiListener {
     std::string targetPath;
     std::string componentType;
     std::string methodName;
     nlohmann::json argument;  // null: pass the event's value
     Ref<Component> target;
+    Ref<SceneObject> argumentObject;
     const MethodInfo* method = nullptr;
 
     // Quietly nothing once the target is gone.

@@ -119,3 +119,32 @@ TEST_F(ListenerData, BadListenersAreLoadErrorsThatSayWhatIsWrong) {
 
 }  // namespace
 }  // namespace ka
+
+namespace ka {
+namespace {
+
+// A tab names its page by path; the page (or a component on it) reaches the handler.
+class ObjectArguments : public UiFixture {};
+
+TEST_F(ObjectArguments, AListenerPassesTheObjectOrComponentAtItsArgumentPath) {
+    SceneObject* canvas = BuildCanvas(PauseButton(
+        R"({"target": "Controller", "component": "Probe", "method": "OnPickPage", "argument": "Pause"},
+           {"target": "Controller", "component": "Probe", "method": "OnPickButton", "argument": "Controller"},
+           {"target": "Controller", "component": "Probe", "method": "OnPickPage"})"));
+    Probe* probe = canvas->Find("Controller")->GetComponent<Probe>();
+    Tap({150, 150});
+    ASSERT_EQ(probe->pages.size(), 2u);
+    EXPECT_EQ(probe->pages[0], canvas->Find("Pause"));
+    EXPECT_EQ(probe->pages[1], nullptr) << "no argument, no object";
+    ASSERT_EQ(probe->probes.size(), 1u);
+    EXPECT_EQ(probe->probes[0], probe);
+}
+
+TEST_F(ObjectArguments, AnArgumentPathThatLeadsNowhereIsALoadError) {
+    EXPECT_THROW(BuildCanvas(PauseButton(
+                     R"({"target": "Controller", "component": "Probe", "method": "OnPickPage", "argument": "Nowhere"})")),
+                 LoadError);
+}
+
+}  // namespace
+}  // namespace ka

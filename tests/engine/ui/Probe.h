@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Register.h"
+#include "engine/core/SceneObject.h"
 
 namespace ka {
 
@@ -10,15 +11,23 @@ namespace ka {
 class Probe : public Component {
 public:
     static void Declare(Fields<Probe>& f) {
-        f.Method("OnClickPause", &Probe::OnClickPause).Method("OnValue", &Probe::OnValue).Method("OnSwitch", &Probe::OnSwitch);
+        f.Method("OnClickPause", &Probe::OnClickPause)
+            .Method("OnValue", &Probe::OnValue)
+            .Method("OnSwitch", &Probe::OnSwitch)
+            .Method("OnPickPage", &Probe::OnPickPage)
+            .Method("OnPickButton", &Probe::OnPickButton);
     }
     void OnClickPause() { ++clicks; }
     void OnValue(float v) { values.push_back(v); }
     void OnSwitch(bool on) { switches.push_back(on); }
+    void OnPickPage(SceneObject* page) { pages.push_back(page); }
+    void OnPickButton(Probe* probe) { probes.push_back(probe); }
 
     int clicks = 0;
     std::vector<float> values;
     std::vector<bool> switches;
+    std::vector<SceneObject*> pages;
+    std::vector<Probe*> probes;
 };
 
 }  // namespace ka
