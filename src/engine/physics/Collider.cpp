@@ -69,7 +69,7 @@ void Collider::ShapeSink::Circle(glm::vec2 center, float radius, bool scaleRadiu
 b2Body* Collider::Body() const { return _rigidBody ? _rigidBody->Box2D() : _staticBody; }
 
 Affine2 Collider::ToBodyFrame() const {
-    const glm::mat4& m = GetTransform().LocalToWorld();
+    const glm::mat4& m = Object().GetTransform().LocalToWorld();
     const b2Transform xf = Body()->GetTransform();
     auto toBody = [&](glm::vec2 v) { return ToGlm(b2MulT(xf.q, ToB2(v))); };
     Affine2 a;
@@ -141,7 +141,7 @@ void Collider::DestroyFixtures() {
 }
 
 void Collider::PlaceStaticBody() {
-    const Transform& t = GetTransform();
+    const Transform& t = Object().GetTransform();
     _staticBody->SetTransform(ToB2(t.Position2D()), ToRadians(t.Angle()));
 }
 
@@ -156,7 +156,7 @@ void Collider::Rebuild() {
     ShapeSink sink(*this, frame);
     BuildShapes(sink);
     if (_rigidBody) _rigidBody->UpdateMass();
-    _syncedVersion = GetTransform().Version();
+    _syncedVersion = Object().GetTransform().Version();
 }
 
 void Collider::Refilter() {
@@ -167,10 +167,10 @@ void Collider::Refilter() {
     if (!_fixtures.empty()) Body()->SetAwake(true);
 }
 
-void Collider::MarkSynced() { _syncedVersion = GetTransform().Version(); }
+void Collider::MarkSynced() { _syncedVersion = Object().GetTransform().Version(); }
 
 void Collider::SyncFromTransform() {
-    const uint64_t version = GetTransform().Version();
+    const uint64_t version = Object().GetTransform().Version();
     const bool fieldsChanged = !(CurrentMaterial() == _builtMaterial) || ShapeChanged();
     if (version == _syncedVersion && !fieldsChanged) return;
     if (_staticBody) PlaceStaticBody();
@@ -184,7 +184,7 @@ void Collider::CatchUp() const {
 
 Bounds2D Collider::Bounds() const {
     CatchUp();
-    const glm::vec2 here = GetTransform().Position2D();
+    const glm::vec2 here = Object().GetTransform().Position2D();
     if (_fixtures.empty()) return {here, here};
     b2AABB box;
     const b2Transform& xf = Body()->GetTransform();

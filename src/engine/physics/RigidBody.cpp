@@ -35,7 +35,7 @@ RigidBody::~RigidBody() { OnDestroy(); }
 void RigidBody::Awake() {
     _world = PhysicsWorld::Current();
     if (!_world) return;
-    const Transform& t = GetTransform();
+    const Transform& t = Object().GetTransform();
     b2BodyDef def;
     def.type = b2_dynamicBody;
     def.position = ToB2(t.Position2D());
@@ -123,7 +123,7 @@ void RigidBody::DetachCollider(Collider& collider) { std::erase(_colliders, &col
 
 void RigidBody::SyncFromTransform() {
     ApplySettings();
-    const Transform& t = GetTransform();
+    const Transform& t = Object().GetTransform();
     if (t.Version() == _writtenVersion) return;
     // Moved or turned by hand: teleport, keeping the velocity, and keep the angle continuous so
     // hinge angles do not jump by a turn.
@@ -185,13 +185,13 @@ void RigidBody::AfterStep() {
         _body->SetLinearVelocity(v);
     }
     // A body that slept through the step has not moved; its transform is already right.
-    if (!_body->IsAwake() && !_showingInterpolated && GetTransform().Version() == _writtenVersion) return;
+    if (!_body->IsAwake() && !_showingInterpolated && Object().GetTransform().Version() == _writtenVersion) return;
     WriteTransform(_body->GetPosition(), _body->GetAngle());
     _showingInterpolated = false;
 }
 
 void RigidBody::WriteTransform(b2Vec2 position, float angle) {
-    Transform& t = GetTransform();
+    Transform& t = Object().GetTransform();
     const glm::quat rotation = glm::angleAxis(angle, glm::vec3(0, 0, 1));
     if (Object().Parent()) {
         t.SetPosition(glm::vec3(ToGlm(position), t.Position().z));
@@ -220,8 +220,8 @@ void RigidBody::ShowTruePose() {
     _showingInterpolated = false;
 }
 
-glm::vec2 RigidBody::Position() const { return _body ? ToGlm(_body->GetPosition()) : GetTransform().Position2D(); }
-float RigidBody::Rotation() const { return _body ? ToDegrees(_body->GetAngle()) : GetTransform().Angle(); }
+glm::vec2 RigidBody::Position() const { return _body ? ToGlm(_body->GetPosition()) : Object().GetTransform().Position2D(); }
+float RigidBody::Rotation() const { return _body ? ToDegrees(_body->GetAngle()) : Object().GetTransform().Angle(); }
 
 void RigidBody::SetPosition(glm::vec2 position) {
     if (!_body) return;
