@@ -14,7 +14,16 @@ std::map<std::string, Scenario::StepHandler>& Handlers() {
     return handlers;
 }
 
-std::string StepName(const nlohmann::json& step) { return step.begin().key(); }
+// The one key of a step that names a known step; its other keys are its arguments.
+std::string StepName(const nlohmann::json& step) {
+    std::string found;
+    for (const auto& [key, value] : step.items())
+        if (Handlers().count(key)) {
+            if (!found.empty()) return "";
+            found = key;
+        }
+    return found;
+}
 }  // namespace
 
 void Scenario::AddStep(std::string name, StepHandler handler) { Handlers()[std::move(name)] = std::move(handler); }
@@ -47,10 +56,11 @@ Scenario Scenario::Load(const std::filesystem::path& file) {
         const auto& step = scenario._steps[i];
         const std::string where = file.string() + ": steps[" + std::to_string(i) + "]: ";
         if (!step.is_object() || step.empty()) throw ScenarioError(where + "expected an object such as {\"wait\": 10}");
-        if (!Handlers().count(StepName(step))) {
+        if (StepName(step).empty()) {
             std::string known;
             for (const auto& name : StepNames()) known += (known.empty() ? "" : ", ") + name;
-            throw ScenarioError(where + "unknown step \"" + StepName(step) + "\"; the steps are " + known);
+            throw ScenarioError(where + "expected exactly one step name among its keys " + step.dump() +
+                                "; the steps are " + known);
         }
     }
     return scenario;

@@ -1,0 +1,128 @@
+// The game binary following scenarios, as the tools and the video guide use it.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct RunResult {
+    int status;
+    std::string errors;
+};
+
+class ScenarioRun : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("knockabout-scenario-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    fs::path Write(const std::string& name, const std::string& text) {
+        std::ofstream(dir / name) << text;
+        return dir / name;
+    }
+
+    RunResult Knockabout(const std::string& arguments) {
+        const fs::path errors = dir / "stderr.txt";
+        const std::string command = "KNOCKABOUT_DATA_DIR=" + dir.string() + " SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " +
+                                    KA_KNOCKABOUT_EXE + std::string(" ") + arguments + " 2>" + errors.string();
+        const int raw = std::system(command.c_str());
+        std::ostringstream text;
+        text << std::ifstream(errors).rdbuf();
+        return {WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, text.str()};
+    }
+
+    RunResult Scenario(const std::string& steps) {
+        const fs::path file = Write("scenario.json", R"({"steps": )" + steps + "}");
+        return Knockabout("--headless --assets " KA_TEST_DIR "/engine/automation/assets --scenario " + file.string());
+    }
+
+    std::string Out(const std::string& name) const { return (dir / name).string(); }
+
+    fs::path dir;
+};
+
+TEST_F(ScenarioRun, TheSameScenarioGivesTheSameDumpTwice) {
+    const std::string steps = R"([{"load": "AutomationTest"},
+        {"spawn": "Crate", "at": [0, 3], "rotation": 20}, {"spawn": "Ball", "at": [0.3, 5]},
+        {"spawn": "Barrel", "at": [-0.4, 7], "rotation": -35},
+        {"wait": 120}, {"dump": ")" + Out("dump.json") + R"("}])";
+    ASSERT_EQ(Scenario(steps).status, 0);
+    const fs::path first = dir / "first.json";
+    fs::rename(dir / "dump.json", first);
+    ASSERT_EQ(Scenario(steps).status, 0);
+    std::ostringstream a, b;
+    a << std::ifstream(first).rdbuf();
+    b << std::ifstream(dir / "dump.json").rdbuf();
+    EXPECT_EQ(a.str(), b.str());
+
+    const nlohmann::json dump = nlohmann::json::parse(a.str());
+    EXPECT_EQ(dump["frame"], 120);
+    EXPECT_EQ(dump["objects"].size(), 5u);
+    const auto& crate = dump["objects"][2];
+    EXPECT_EQ(crate["template"], "Crate");
+    EXPECT_LT(crate["position"][1].get<float>(), 3.0f) << "it fell";
+    bool hasBodyFields = false;
+    for (const auto& c : crate["components"]) hasBodyFields = hasBodyFields || (c["type"] == "RigidBody" && c.contains("Mass"));
+    EXPECT_TRUE(hasBodyFields) << "every component's declared fields are dumped";
+}
+
+TEST_F(ScenarioRun, TouchesAndCapturesGoThroughTheRealScreen) {
+    const RunResult run = Scenario(R"([{"load": "AutomationTest"}, {"spawn": "Crate", "at": [0, 0]}, {"wait": 2},
+        {"touch": "down", "finger": 0, "world": [0, 0]}, {"wait": 2},
+        {"touch": "move", "finger": 0, "screen": [900, 600]}, {"wait": 2}, {"touch": "up"}, {"wait": 1},
+        {"capture": ")" + Out("frames/frame.png") + R"("}])");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    EXPECT_GT(fs::file_size(dir / "frames/frame.png"), 1000u);
+}
+
+struct BadScenario {
+    const char* name;
+    const char* file;    // the scenario's whole text
+    const char* message; // what the error must say
+};
+
+TEST_F(ScenarioRun, ABadScenarioOrBadAssetsStopTheRunWithAClearMessage) {
+    const BadScenario cases[] = {
+        {"malformed JSON", R"({"steps": [{"wait": 1},]})", "line 1"},
+        {"no steps", R"({"stpes": []})", "expected {\"steps\""},
+        {"unknown step", R"({"steps": [{"jump": 1}]})", "expected exactly one step name"},
+        {"missing scene", R"({"steps": [{"load": "NoSuchScene"}]})", "scenes/NoSuchScene.json"},
+        {"missing template", R"({"steps": [{"spawn": "NoSuchThing"}]})", "templates/NoSuchThing.json"},
+        {"path out of the assets", R"({"steps": [{"load": "../../etc/passwd"}]})", "scenes/../../etc/passwd.json"},
+        {"bad value", R"({"steps": [{"wait": "soon"}]})", "\"wait\" must be a whole number"},
+        {"bad finger", R"({"steps": [{"touch": "down", "finger": 3, "screen": [1, 1]}]})", "\"finger\" is 0 or 1"},
+        {"touch without a point", R"({"steps": [{"touch": "down"}]})", "needs a \"screen\", \"world\" or \"element\""},
+        {"missing button", R"({"steps": [{"press": "Nowhere/Button"}]})", "no pressable button"},
+    };
+    for (const BadScenario& c : cases) {
+        SCOPED_TRACE(c.name);
+        const fs::path file = Write("bad.json", c.file);
+        const RunResult run = Knockabout("--headless --scenario " + file.string());
+        EXPECT_EQ(run.status, 1);
+        EXPECT_NE(run.errors.find(c.message), std::string::npos) << run.errors;
+        EXPECT_NE(run.errors.find("bad.json"), std::string::npos) << "names the scenario: " << run.errors;
+    }
+}
+
+TEST_F(ScenarioRun, ABadCommandLineExitsWithUsage) {
+    for (const char* arguments : {"--bogus", "--frames", "--frames x --headless", "--scenario s.json"}) {
+        SCOPED_TRACE(arguments);
+        const RunResult run = Knockabout(arguments);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_NE(run.errors.find("usage:"), std::string::npos);
+    }
+}
+
+}  // namespace
