@@ -24,6 +24,12 @@ void Component::SetEnabled(bool enabled) {
     engine.ComponentEnabledChanged.Invoke(*this);
 }
 
+void Component::Destroy() {
+    if (_destroying) return;
+    _destroying = true;
+    if (_registered && Engine::Exists()) Engine::Get().QueueDestroy(*this);
+}
+
 bool Component::IsActiveAndEnabled() const { return _enabled && _object && _object->ActiveInHierarchy(); }
 
 RoutineHandle Component::StartRoutine(Routine routine) {

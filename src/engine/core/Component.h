@@ -26,6 +26,8 @@ public:
     bool Enabled() const { return _enabled; }
     void SetEnabled(bool enabled);
     bool IsActiveAndEnabled() const;
+    // Removes this component from its object at the end of the frame; the object stays.
+    void Destroy();
 
     template <class T> T* GetComponent() const;
     template <class T> T* GetComponentInParent() const;
@@ -58,6 +60,7 @@ private:
     bool _started = false;
     bool _enableNotified = false;  // OnEnable was called and OnDisable not yet
     bool _registered = false;
+    bool _destroying = false;
 };
 
 }  // namespace ka

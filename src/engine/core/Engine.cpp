@@ -126,7 +126,28 @@ void Engine::QueueDestroy(SceneObject& object) {
     _destroyQueue.push_back(&object);
 }
 
+void Engine::QueueDestroy(Component& component) { _componentDestroyQueue.push_back(&component); }
+
+void Engine::EndComponent(Component& c) {
+    NotifyDisable(c);
+    if (c._awake) c.OnDestroy();
+    _routines.StopAll(c);
+    c.EndLife();
+    if (c._registered) _componentsDirty = true;
+    c._registered = false;
+}
+
 void Engine::FlushDestroyed() {
+    // Single components first: the ones whose object is going as well simply go with it.
+    while (!_componentDestroyQueue.empty()) {
+        std::vector<Component*> queue;
+        queue.swap(_componentDestroyQueue);
+        std::erase_if(queue, [](Component* c) { return c->_object->_destroying; });
+        for (Component* c : queue) EndComponent(*c);
+        CompactComponents();
+        for (Component* c : queue)
+            std::erase_if(c->_object->_components, [c](const auto& owned) { return owned.get() == c; });
+    }
     // OnDestroy handlers may destroy more; keep going until the queue stays empty.
     while (!_destroyQueue.empty()) {
         std::vector<SceneObject*> queue;
@@ -152,13 +173,8 @@ void Engine::TearDown(SceneObject& object) {
     object._destroying = true;
     for (const auto& child : object._children) TearDown(*child);
     for (const auto& c : object._components) NotifyDisable(*c);
-    for (const auto& c : object._components) {
-        if (c->_awake) c->OnDestroy();
-        _routines.StopAll(*c);
-        c->EndLife();
-        if (c->_registered) _componentsDirty = true;
-        c->_registered = false;
-    }
+    // OnDestroy may add to the list; walk it by index.
+    for (size_t i = 0; i < object._components.size(); ++i) EndComponent(*object._components[i]);
     object.EndLife();
     object._attached = false;
 }

@@ -77,6 +77,8 @@ private:
     void NotifyEnable(Component& component);
     void NotifyDisable(Component& component);
     void QueueDestroy(SceneObject& object);
+    void QueueDestroy(Component& component);
+    void EndComponent(Component& component);
     void TearDown(SceneObject& object);
     void RunStarts();
     void FixedUpdates();
@@ -89,6 +91,7 @@ private:
     std::vector<Component*> _components;  // every attached component, in creation order
     std::vector<Component*> _pendingStart;
     std::vector<SceneObject*> _destroyQueue;
+    std::vector<Component*> _componentDestroyQueue;
     std::vector<Subsystem*> _subsystems;
     RoutineScheduler _routines;
     std::string _sceneName;

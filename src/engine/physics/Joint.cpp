@@ -127,7 +127,8 @@ bool Joint::Break() {
     if (_broken || !_joint) return false;
     _broken = true;
     SetEnabled(false);
-    EndLife();
+    EndLife();  // reads as gone at once; the component itself leaves its object at the end of the frame
+    Destroy();
     return true;
 }
 

@@ -223,3 +223,45 @@ TEST_F(SceneGraph, PersistentObjectsSurviveASceneChange) {
 
 }  // namespace
 }  // namespace ka::test
+
+namespace ka::test {
+namespace {
+
+class ComponentDestroy : public ::testing::Test {
+protected:
+    void SetUp() override { Journal().clear(); }
+    Engine engine;
+};
+
+TEST_F(ComponentDestroy, OneComponentLeavesAtTheEndOfTheFrameAndItsObjectStays) {
+    SceneObject* box = engine.CreateObject("Box");
+    auto* probe = box->AddComponent<LifeProbe>();
+    probe->logUpdates = false;
+    Ref<LifeProbe> ref(probe);
+    box->AddComponent<Marker>();
+    engine.Frame(1 / 60.f);
+    probe->Destroy();
+    EXPECT_TRUE(ref) << "still there until the frame ends";
+    engine.Frame(1 / 60.f);
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(box->GetComponent<LifeProbe>(), nullptr);
+    EXPECT_NE(box->GetComponent<Marker>(), nullptr);
+    EXPECT_EQ(Journal().back(), "Box:OnDestroy");
+    EXPECT_EQ(Journal()[Journal().size() - 2], "Box:OnDisable");
+}
+
+TEST_F(ComponentDestroy, AComponentWhoseObjectGoesTooIsTornDownOnce) {
+    SceneObject* box = engine.CreateObject("Box");
+    auto* probe = box->AddComponent<LifeProbe>();
+    probe->logUpdates = false;
+    engine.Frame(1 / 60.f);
+    probe->Destroy();
+    probe->Destroy();
+    box->Destroy();
+    engine.Frame(1 / 60.f);
+    EXPECT_TRUE(engine.Roots().empty());
+    EXPECT_EQ(std::count(Journal().begin(), Journal().end(), "Box:OnDestroy"), 1);
+}
+
+}  // namespace
+}  // namespace ka::test
