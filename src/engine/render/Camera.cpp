@@ -33,7 +33,8 @@ Camera::~Camera() {
 void Camera::Declare(Fields<Camera>& f) {
     f.Field("OrthographicSize", &Camera::OrthographicSize)
         .Field("BackgroundColor", &Camera::BackgroundColor)
-        .Field("PostProcessing", &Camera::PostProcessing);
+        .Field("PostProcessing", &Camera::PostProcessing)
+        .Field("DebugPhysics", &Camera::DebugPhysics);
 }
 
 Camera* Camera::Main() {

@@ -26,6 +26,7 @@ public:
     float OrthographicSize = 5;  // half the visible height, in world units
     Color BackgroundColor{0.19f, 0.3f, 0.47f, 1};
     bool PostProcessing = false;  // bloom, vignette and a warm grade over the world
+    bool DebugPhysics = false;    // outlines of bodies and joints over the world
 
     static void Declare(Fields<Camera>& f);
 

@@ -10,6 +10,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PostEffects.h"
 #include "engine/render/Renderable.h"
@@ -118,6 +119,7 @@ void Renderer::Render() {
         DrawWorld(camera);
         if (camera->PostProcessing) _post->Apply(_sceneTarget);
         SDL_SetRenderTarget(_renderer, _sceneTarget);
+        DrawPhysicsLines(*camera);
     }
     for (size_t i = 0; i < _drawers.size(); ++i)
         if (_drawers[i].draw) {
@@ -150,6 +152,21 @@ void Renderer::DrawWorld(const Camera* camera) {
         return std::tie(a.layer, a.order, b.depth, a.creation) < std::tie(b.layer, b.order, a.depth, b.creation);
     });
     for (const Item& item : items) item.renderable->Draw(*this, *camera);
+}
+
+void Renderer::DrawPhysicsLines(const Camera& camera) {
+    PhysicsWorld* world = PhysicsWorld::Current();
+    if (!world) return;
+    if (camera.DebugPhysics) world->SetDebugDraw(true);
+    if (!world->DebugDrawEnabled()) return;
+    constexpr float HalfWidth = 1;  // screen pixels: thin however far the camera is zoomed out
+    for (const DebugLine& line : world->DebugLines()) {
+        const glm::vec2 a = camera.WorldToScreenPoint({line.A, 0}), b = camera.WorldToScreenPoint({line.B, 0});
+        const float length = glm::length(b - a);
+        if (length < 1e-3f) continue;
+        const glm::vec2 side = glm::vec2(a.y - b.y, b.x - a.x) / length * HalfWidth;
+        FillQuad({a - side, b - side, b + side, a + side}, line.Tint);
+    }
 }
 
 void Renderer::Present() {
@@ -215,12 +232,76 @@ void Renderer::DrawGeometry(SDL_Texture* texture, const glm::vec2* positions, co
         const bool horizontal = std::abs(edge.y) < 1e-3f && std::abs(uvEdge.y) > 1e-6f;
         if (vertical || horizontal) _vertices[0].position.x += 1.0f / 256;
     }
+    ClipToScreen(indices, indexCount);
+    if (_indices.empty()) return;
     if (texture) SDL_SetTextureBlendMode(texture, ToSdl(blend));
     SDL_SetRenderDrawBlendMode(_renderer, ToSdl(blend));
-    SDL_RenderGeometry(_renderer, texture, _vertices.data(), vertexCount, indices, indexCount);
+    SDL_RenderGeometry(_renderer, texture, _vertices.data(), static_cast<int>(_vertices.size()), _indices.data(),
+                       static_cast<int>(_indices.size()));
+}
+
+void Renderer::ClipToScreen(const int* indices, int indexCount) {
+    // SDL's software triangles work in 28.4 fixed point with 32-bit areas: a triangle much larger
+    // than the screen overflows and draws nothing. Triangles off screen are dropped; those
+    // reaching far past it are cut down to the screen's edges (with their texture coordinates and
+    // colours), everything else goes as it is.
+    const float w = static_cast<float>(_width), h = static_cast<float>(_height);
+    constexpr float Guard = 256, Margin = 4;
+    _indices.clear();
+    const int originalCount = static_cast<int>(_vertices.size());
+    for (int t = 0; t + 2 < indexCount; t += 3) {
+        const int tri[3] = {indices[t], indices[t + 1], indices[t + 2]};
+        if (std::any_of(tri, tri + 3, [&](int i) { return i < 0 || i >= originalCount; })) continue;
+        float lox = 1e30f, loy = 1e30f, hix = -1e30f, hiy = -1e30f;
+        for (int i : tri) {
+            const SDL_FPoint p = _vertices[static_cast<size_t>(i)].position;
+            lox = std::min(lox, p.x);
+            loy = std::min(loy, p.y);
+            hix = std::max(hix, p.x);
+            hiy = std::max(hiy, p.y);
+        }
+        if (hix < 0 || hiy < 0 || lox > w || loy > h) continue;
+        if (lox >= -Guard && loy >= -Guard && hix <= w + Guard && hiy <= h + Guard) {
+            _indices.insert(_indices.end(), tri, tri + 3);
+            continue;
+        }
+        _polygon.assign({_vertices[static_cast<size_t>(tri[0])], _vertices[static_cast<size_t>(tri[1])],
+                         _vertices[static_cast<size_t>(tri[2])]});
+        ClipPolygon(0, -Margin, false);
+        ClipPolygon(0, w + Margin, true);
+        ClipPolygon(1, -Margin, false);
+        ClipPolygon(1, h + Margin, true);
+        if (_polygon.size() < 3) continue;
+        _polygon[0].position.x += 1.0f / 256;  // as above: an exact rectangle would go SDL's copy way
+        const int base = static_cast<int>(_vertices.size());
+        _vertices.insert(_vertices.end(), _polygon.begin(), _polygon.end());
+        for (int i = 2; i < static_cast<int>(_polygon.size()); ++i) _indices.insert(_indices.end(), {base, base + i - 1, base + i});
+    }
+}
+
+// Keeps the part of _polygon on the inner side of the line x (axis 0) or y (axis 1) = limit.
+void Renderer::ClipPolygon(int axis, float limit, bool keepBelow) {
+    auto coordinate = [axis](const SDL_Vertex& v) { return axis == 0 ? v.position.x : v.position.y; };
+    auto inside = [&](const SDL_Vertex& v) { return keepBelow ? coordinate(v) <= limit : coordinate(v) >= limit; };
+    auto lerp = [](float a, float b, float t) { return a + (b - a) * t; };
+    auto lerpByte = [&](Uint8 a, Uint8 b, float t) { return static_cast<Uint8>(std::lround(lerp(a, b, t))); };
+    _clipped.clear();
+    for (size_t i = 0; i < _polygon.size(); ++i) {
+        const SDL_Vertex& a = _polygon[i];
+        const SDL_Vertex& b = _polygon[(i + 1) % _polygon.size()];
+        if (inside(a)) _clipped.push_back(a);
+        if (inside(a) == inside(b)) continue;
+        const float t = (limit - coordinate(a)) / (coordinate(b) - coordinate(a));
+        _clipped.push_back({{lerp(a.position.x, b.position.x, t), lerp(a.position.y, b.position.y, t)},
+                            {lerpByte(a.color.r, b.color.r, t), lerpByte(a.color.g, b.color.g, t),
+                             lerpByte(a.color.b, b.color.b, t), lerpByte(a.color.a, b.color.a, t)},
+                            {lerp(a.tex_coord.x, b.tex_coord.x, t), lerp(a.tex_coord.y, b.tex_coord.y, t)}});
+    }
+    _polygon.swap(_clipped);
 }
 
 void Renderer::DrawQuad(const Texture& texture, const Quad& corners, Rect pixelRect, Color tint, BlendMode blend) {
+    if (CopyRectangle(texture, corners, pixelRect, tint, blend)) return;
     const float w = static_cast<float>(texture.Width()), h = static_cast<float>(texture.Height());
     const float u0 = pixelRect.x / w, u1 = (pixelRect.x + pixelRect.width) / w;
     const float vBottom = 1 - pixelRect.y / h, vTop = 1 - (pixelRect.y + pixelRect.height) / h;
@@ -228,6 +309,57 @@ void Renderer::DrawQuad(const Texture& texture, const Quad& corners, Rect pixelR
     const Color colors[4] = {tint, tint, tint, tint};
     static constexpr int indices[6] = {0, 1, 2, 0, 2, 3};
     DrawGeometry(texture.Handle(), corners.data(), uvs, colors, 4, indices, 6, blend);
+}
+
+bool Renderer::CopyRectangle(const Texture& texture, const Quad& corners, Rect pixelRect, Color tint, BlendMode blend) {
+    // SDL's software triangles snap texture coordinates to whole texels at the corners and miss
+    // the last row and column; its rectangle copy (turned and flipped if need be) samples every
+    // texel. Any sprite under a rotation, scale and mirror is such a rectangle.
+    SDL_Texture* handle = texture.Handle();
+    if (!handle) return false;
+    const glm::vec2 across = corners[1] - corners[0], up = corners[3] - corners[0];
+    const float width = glm::length(across), height = glm::length(up);
+    if (width < 1e-3f || height < 1e-3f) return true;
+    const bool parallelogram = glm::length(corners[2] - (corners[1] + up)) < 0.01f;
+    if (!parallelogram || std::abs(glm::dot(across, up)) > 1e-3f * width * height) return false;
+    const glm::vec2 centre = (corners[0] + corners[2]) * 0.5f;
+    const float radius = (width + height) * 0.5f;
+    const float w = static_cast<float>(_width), h = static_cast<float>(_height);
+    if (centre.x + radius < 0 || centre.y + radius < 0 || centre.x - radius > w || centre.y - radius > h) return true;
+    constexpr float Largest = 4096;  // SDL turns the picture in memory at its drawn size
+    if (width > Largest || height > Largest) {
+        // Only the whole texels over the screen, found in the quad's own (s, t) frame.
+        glm::vec2 lo(1), hi(0);
+        for (glm::vec2 p : {glm::vec2(0, 0), glm::vec2(w, 0), glm::vec2(w, h), glm::vec2(0, h)}) {
+            const glm::vec2 st(glm::dot(p - corners[0], across) / (width * width), glm::dot(p - corners[0], up) / (height * height));
+            lo = glm::min(lo, st);
+            hi = glm::max(hi, st);
+        }
+        const glm::vec2 texels = pixelRect.Size();
+        lo = glm::clamp(glm::floor(lo * texels) / texels, 0.0f, 1.0f);
+        hi = glm::clamp(glm::ceil(hi * texels) / texels, 0.0f, 1.0f);
+        if (hi.x <= lo.x || hi.y <= lo.y) return true;
+        if ((hi.x - lo.x) * width > Largest || (hi.y - lo.y) * height > Largest) return false;
+        const Quad part{Bilinear(corners, lo), Bilinear(corners, {hi.x, lo.y}), Bilinear(corners, hi), Bilinear(corners, {lo.x, hi.y})};
+        const Rect partPixels{pixelRect.x + lo.x * texels.x, pixelRect.y + lo.y * texels.y, (hi.x - lo.x) * texels.x,
+                              (hi.y - lo.y) * texels.y};
+        return CopyRectangle(texture, part, partPixels, tint, blend);
+    }
+    const SDL_Rect source{static_cast<int>(std::lround(pixelRect.x)),
+                          texture.Height() - static_cast<int>(std::lround(pixelRect.y + pixelRect.height)),
+                          static_cast<int>(std::lround(pixelRect.width)), static_cast<int>(std::lround(pixelRect.height))};
+    const SDL_FRect target{centre.x - width * 0.5f, h - centre.y - height * 0.5f, width, height};
+    // A mirror is a flip top to bottom turned half way round; SDL turns clockwise on its y-down screen.
+    const bool mirrored = across.x * up.y - across.y * up.x < 0;
+    const double angle = -glm::degrees(std::atan2(across.y, across.x));
+    const SDL_Color c = ToSdl(tint);
+    SDL_SetTextureColorMod(handle, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(handle, c.a);
+    SDL_SetTextureBlendMode(handle, ToSdl(blend));
+    SDL_RenderCopyExF(_renderer, handle, &source, &target, angle, nullptr, mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE);
+    SDL_SetTextureColorMod(handle, 255, 255, 255);
+    SDL_SetTextureAlphaMod(handle, 255);
+    return true;
 }
 
 void Renderer::DrawSprite(const Sprite& sprite, const Quad& corners, Color tint, BlendMode blend) {

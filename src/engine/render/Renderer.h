@@ -8,7 +8,9 @@
 // Each frame (the Render hook of the engine): clear to the main camera's background, draw every
 // visible world renderer (SpriteRenderer, LineRenderer, ParticleSystem, TextLabel) through the
 // main camera, sorted by sorting layer, order in layer, depth (higher z further back, drawn
-// first), then creation order; apply the camera's post-processing when it is on; then call the
+// first), then creation order; apply the camera's post-processing when it is on; draw the physics
+// world's shapes and joints as thin lines when its debug drawing is on (Camera::DebugPhysics
+// switches it on from scene data); then call the
 // screen drawers in ascending order (interface layers), which draw over the world with the calls
 // below; then present (or, headless, keep the picture for CaptureFrame / PixelAt).
 //
@@ -123,8 +125,12 @@ private:
     };
 
     void DrawWorld(const Camera* camera);
+    void DrawPhysicsLines(const Camera& camera);
+    bool CopyRectangle(const Texture& texture, const Quad& corners, Rect pixelRect, Color tint, BlendMode blend);
     void Present();
     void ApplyClip();
+    void ClipToScreen(const int* indices, int indexCount);  // _vertices -> _indices (may add vertices)
+    void ClipPolygon(int axis, float limit, bool keepBelow);
 
     Engine& _engine;
     int _width;
@@ -142,7 +148,10 @@ private:
     std::vector<Rect> _clips;
     mutable std::vector<std::uint8_t> _frame;
     mutable bool _frameRead = false;
-    std::vector<SDL_Vertex> _vertices;  // reused between draws
+    // Reused between draws.
+    std::vector<SDL_Vertex> _vertices;
+    std::vector<int> _indices;
+    std::vector<SDL_Vertex> _polygon, _clipped;
 };
 
 }  // namespace ka

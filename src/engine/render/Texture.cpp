@@ -83,6 +83,7 @@ Color Texture::GetPixel(int x, int y) const {
 
 void Texture::SetPixel(int x, int y, Color color) {
     if (x < 0 || y < 0 || x >= _width || y >= _height) return;
+    MarkDirty(x, _height - 1 - y);
     std::uint8_t* p = &_bytes[(static_cast<size_t>(_height - 1 - y) * _width + x) * 4];
     p[0] = ToByte(color.r);
     p[1] = ToByte(color.g);
@@ -108,9 +109,32 @@ void Texture::SetPixels(const std::vector<Color>& colors) {
         for (int x = 0; x < _width; ++x) SetPixel(x, y, colors[i++]);
 }
 
+void Texture::MarkDirty(int x, int row) {
+    if (_dirtyLeft >= _dirtyRight) {
+        _dirtyLeft = x;
+        _dirtyTop = row;
+        _dirtyRight = x + 1;
+        _dirtyBottom = row + 1;
+        return;
+    }
+    _dirtyLeft = std::min(_dirtyLeft, x);
+    _dirtyTop = std::min(_dirtyTop, row);
+    _dirtyRight = std::max(_dirtyRight, x + 1);
+    _dirtyBottom = std::max(_dirtyBottom, row + 1);
+}
+
 void Texture::Apply() {
-    _uploaded = false;
-    Handle();
+    const bool dirty = _dirtyLeft < _dirtyRight;
+    const int left = _dirtyLeft, top = _dirtyTop, right = _dirtyRight, bottom = _dirtyBottom;
+    _dirtyLeft = _dirtyRight = 0;
+    const Renderer* renderer = Renderer::Current();
+    // Without a live handle there is nothing to refresh: the next Handle() sends every pixel.
+    if (dirty && _handle && renderer && renderer->Generation() == _handleRenderer) Upload(left, top, right, bottom);
+}
+
+void Texture::Upload(int left, int top, int right, int bottom) const {
+    const SDL_Rect rect{left, top, right - left, bottom - top};
+    SDL_UpdateTexture(_handle, &rect, &_bytes[(static_cast<size_t>(top) * _width + left) * 4], _width * 4);
 }
 
 SDL_Texture* Texture::Handle() const {
@@ -118,16 +142,14 @@ SDL_Texture* Texture::Handle() const {
     if (!renderer) return nullptr;
     if (_handleRenderer != renderer->Generation()) _handle = nullptr;  // freed with its renderer
     if (!_handle) {
-        _handle = SDL_CreateTexture(renderer->Native(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, _width, _height);
+        // Streaming, not static: SDL's software renderer run-length encodes static textures on
+        // their first draw and keeps drawing that encoding, so later uploads would never show.
+        _handle = SDL_CreateTexture(renderer->Native(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, _width, _height);
         if (!_handle) return nullptr;
         _handleRenderer = renderer->Generation();
         SDL_SetTextureBlendMode(_handle, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(_handle, SDL_ScaleModeNearest);
-        _uploaded = false;
-    }
-    if (!_uploaded) {
-        SDL_UpdateTexture(_handle, nullptr, _bytes.data(), _width * 4);
-        _uploaded = true;
+        Upload(0, 0, _width, _height);
     }
     return _handle;
 }

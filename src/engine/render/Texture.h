@@ -40,7 +40,8 @@ public:
     std::vector<Color> GetPixels() const;
     // Needs exactly Width*Height colours; anything else is refused (and logged).
     void SetPixels(const std::vector<Color>& colors);
-    // Sends the painted pixels to the renderer; painting shows only after this.
+    // Sends the pixels painted since the last Apply to the renderer (only the rectangle around
+    // them); painting shows only after this.
     void Apply();
 
     // The renderer's copy, made or refreshed on demand for the current renderer; null without one.
@@ -49,13 +50,17 @@ public:
     const std::vector<std::uint8_t>& Bytes() const { return _bytes; }
 
 private:
+    void MarkDirty(int x, int row);
+    void Upload(int left, int top, int right, int bottom) const;  // rows counted from the top, exclusive ends
+
     int _width;
     int _height;
     std::string _name;
     std::vector<std::uint8_t> _bytes;
     mutable SDL_Texture* _handle = nullptr;
     mutable std::uint64_t _handleRenderer = 0;  // which renderer made the handle
-    mutable bool _uploaded = false;              // the handle shows the pixels of the last Apply
+    // Painted since the last Apply, in the bytes' rows (from the top); empty when left >= right.
+    int _dirtyLeft = 0, _dirtyTop = 0, _dirtyRight = 0, _dirtyBottom = 0;
 };
 
 }  // namespace ka

@@ -4,6 +4,8 @@
 
 #include "RenderFixture.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/ParticleSystem.h"
 
 namespace ka::test {
@@ -11,8 +13,9 @@ namespace {
 
 using FrameTest = RenderFixture;
 
-// Fails: the painted texel does not show after Apply under the software renderer; not yet found why.
-TEST_F(FrameTest, DISABLED_PaintingShowsAfterApplyAndACopyNeverChangesTheOriginal) {
+constexpr Color Black{0, 0, 0, 1};
+
+TEST_F(FrameTest, PaintingShowsAfterApplyAndACopyNeverChangesTheOriginal) {
     const auto shared = Texture::Load("sprites/crate.png");
     ASSERT_TRUE(shared);
     auto painted = Texture::CopyOf(*shared);
@@ -29,6 +32,14 @@ TEST_F(FrameTest, DISABLED_PaintingShowsAfterApplyAndACopyNeverChangesTheOrigina
     ExpectColor(At({0.5f * 0.125f, 0.5f * 0.125f}), {1, 0, 1, 1});
     EXPECT_EQ(shared->GetPixel(0, 0), before);
     ExpectColor(At({b->GetTransform().Position().x + 0.06f, 0.06f}), before);
+    // Painted again after the picture is on screen: the upload is partial, the rest stays.
+    painted->SetPixel(shared->Width() - 1, shared->Height() - 1, {0, 1, 1, 1});
+    painted->Apply();
+    Draw();
+    const float top = (shared->Height() - 0.5f) * 0.125f, right = (shared->Width() - 0.5f) * 0.125f;
+    ExpectColor(At({right, top}), {0, 1, 1, 1});
+    ExpectColor(At({0.5f * 0.125f, 0.5f * 0.125f}), {1, 0, 1, 1});
+    ExpectColor(At({2, 2}), shared->GetPixel(16, 16));
     (void)a;
 }
 
@@ -81,6 +92,23 @@ TEST_F(FrameTest, ScreenDrawersDrawOverTheWorldInOrderAndClip) {
     renderer.RemoveScreenDrawer(id);
     Draw();
     ExpectColor(renderer.PixelAt(150, 150), {1, 0, 0, 1});
+}
+
+TEST_F(FrameTest, PhysicsOutlinesDrawOverTheWorldWhenTheCameraAsksForThem) {
+    PhysicsWorld world;
+    engine.AddSubsystem(&world);
+    auto* box = engine.CreateObject("Box");
+    box->AddComponent<BoxCollider>()->Size = {4, 2};
+    const glm::ivec2 edge(640 + 2 * static_cast<int>(Unit), 360);  // the box's right side
+    Draw();
+    Draw();
+    ExpectColor(renderer.PixelAt(edge.x, edge.y), Black);
+    camera->DebugPhysics = true;
+    Draw();  // the world collects its outlines in this frame's render,
+    Draw();  // which may come after the renderer's
+    EXPECT_GT(renderer.PixelAt(edge.x, edge.y).g, 0.3f);
+    ExpectColor(renderer.PixelAt(edge.x - 10, edge.y), Black);  // outlines only
+    engine.RemoveSubsystem(&world);
 }
 
 TEST_F(FrameTest, ParticleBurstDrawsAndDiesOut) {

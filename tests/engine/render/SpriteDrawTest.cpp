@@ -4,6 +4,7 @@
 
 #include "RenderFixture.h"
 #include "engine/core/Transform.h"
+#include "engine/render/LineRenderer.h"
 
 namespace ka::test {
 namespace {
@@ -38,6 +39,45 @@ TEST_F(SpriteDrawTest, PivotRotationAndMirrorPlaceTexelsWhereExpected) {
         Draw();
         for (int i = 0; i < 5; ++i) ExpectColor(At(probes[i]), c.expected[i]);
     }
+}
+
+// Textures of a texel or two across used to be sampled at their first texel only.
+TEST_F(SpriteDrawTest, EveryTexelOfATinyTextureShowsUnderAnyTransform) {
+    struct Case {
+        const char* name;
+        float angle;
+        glm::vec3 scale;
+    };
+    const Case cases[] = {
+        {"upright", 0, {1, 1, 1}}, {"quarter turn", 90, {1, 1, 1}}, {"turned 30 degrees", 30, {1, 1, 1}},
+        {"mirrored", 0, {-1, 1, 1}}, {"squashed and turned", 200, {1, 0.5f, 1}}};
+    auto tiny = std::make_shared<Texture>(2, 2);
+    const Color texels[2][2] = {{Red, Green}, {White, Blue}};  // [row from the bottom][column]
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x) tiny->SetPixel(x, y, texels[y][x]);
+    auto* sprite = AddSprite("Tiny", tiny, {0.5f, 0.5f}, 0.5f);  // each texel two units
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        sprite->GetTransform().SetLocalAngle(c.angle);
+        sprite->GetTransform().SetLocalScale(c.scale);
+        Draw();
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 2; ++x) {
+                const glm::vec2 texelCentre(x * 2 - 1, y * 2 - 1);
+                ExpectColor(At(glm::vec2(sprite->GetTransform().TransformPoint({texelCentre, 0}))), texels[y][x]);
+            }
+    }
+}
+
+// Far corners tens of thousands of pixels off screen (a long line) used to make the whole quad
+// vanish.
+TEST_F(SpriteDrawTest, QuadsReachingFarOffScreenStillDrawTheirVisiblePart) {
+    auto* line = engine.CreateObject("Line")->AddComponent<LineRenderer>();
+    line->Points = {{-2000, 0}, {2000, 0.5f}};
+    line->Width = 0.5f;
+    line->Color = Green;
+    Draw();
+    ExpectColor(At({0, 0.25f}), Green);
 }
 
 TEST_F(SpriteDrawTest, TintMultipliesAndAlphaBlendsOverWhatIsBehind) {
