@@ -69,6 +69,11 @@ struct Runtime::Modules {
 
 Runtime::Runtime(const RuntimeOptions& options) : _options(options) {
     Random::Seed(options.seed);
+    if (options.headless) {
+        // No window and no sound device: nothing on the machine is asked for either.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+        SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    }
     _previousRoots = AssetRoots::Default().Roots();
     if (options.assetOverlay) AssetRoots::Default().AddOverlay(*options.assetOverlay);
     TemplateLibrary::Default().Clear();
