@@ -53,7 +53,7 @@ struct Runtime::Modules {
         engine.RemoveSubsystem(&renderer);
         engine.RemoveSubsystem(&ui);
         engine.RemoveSubsystem(&tweens);
-        for (Subsystem* s : std::initializer_list<Subsystem*>{&input, &bridge, &physics, &ui, &tweens, &renderer})
+        for (Subsystem* s : std::initializer_list<Subsystem*>{&input, &physics, &ui, &tweens, &renderer})
             engine.AddSubsystem(s);
     }
 

@@ -43,8 +43,11 @@ void InputSystem::FrameBegin() {
     // Listeners may inject more; those wait for the next frame like any touch that comes late.
     std::vector<TouchEvent> events;
     events.swap(_pending);
-    for (const TouchEvent& event : events)
-        if (_screen.Apply(event)) ProcessActions(now);
+    for (const TouchEvent& event : events) {
+        if (!_screen.Apply(event)) continue;
+        ProcessActions(now);
+        TouchApplied.Invoke(event);
+    }
 }
 
 void InputSystem::ProcessActions(double now) {

@@ -2,6 +2,7 @@
 #include <glm/vec2.hpp>
 #include <vector>
 
+#include "engine/core/Signal.h"
 #include "engine/core/Subsystem.h"
 #include "engine/input/FingerSlots.h"
 #include "engine/input/MouseFingers.h"
@@ -38,6 +39,10 @@ public:
     void HandleEvent(const SDL_Event& event);
 
     void FrameBegin() override;
+
+    // Each finger change as it is applied, so that others (the interface) see every tap, even a
+    // press and a lift within one frame.
+    Signal<const TouchEvent&> TouchApplied;
 
 private:
     void ProcessActions(double now);
