@@ -6,6 +6,8 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
 #include "game/core/EventBus.h"
 #include "game/input/InputController.h"
 #include "game/items/Item.h"
@@ -59,8 +61,12 @@ glm::vec2 SelectController::FingerInCanvasUnits() const {
     return screen / scale;
 }
 
+// A screen canvas lays its rectangles out in pixels, so the rectangle's place in the world is the
+// point of the scene under its centre.
 glm::vec2 SelectController::BoxViewWorldPosition() const {
-    return _selectionBoxView ? glm::vec2(_selectionBoxView->GetTransform().Position()) : glm::vec2(0);
+    ka::Camera* camera = ka::Camera::Main();
+    if (!_selectionBoxView || !camera) return glm::vec2(0);
+    return glm::vec2(camera->ScreenToWorldPoint(_selectionBoxView->ScreenCenter()));
 }
 
 void SelectController::Select(Item* item) {
@@ -97,8 +103,16 @@ void SelectController::TickTouch(glm::vec2 position) {
     if (!_selectionBoxCollder) return;
     _selectionBoxCollder->Offset = BoxViewWorldPosition();
     _selectionBoxCollder->Size = glm::abs(_startPosTouchInScreenPoint - position);
-    if (Paused())
-        PausedUpdate(ka::Physics::OverlapBox(_selectionBoxCollder->Offset, _selectionBoxCollder->Size, 0));
+    const std::vector<ka::Collider*> overlapping =
+        ka::Physics::OverlapBox(_selectionBoxCollder->Offset, _selectionBoxCollder->Size, 0);
+    if (Paused()) {
+        PausedUpdate(overlapping);
+        return;
+    }
+    // The box has no body of its own, and the world does not look at a pair whose only body sleeps:
+    // items lying still would never be reported.
+    for (ka::Collider* collider : overlapping)
+        if (ka::RigidBody* body = collider->AttachedRigidBody()) body->WakeUp();
 }
 
 void SelectController::PausedUpdate(const std::vector<ka::Collider*>& colliders) {
