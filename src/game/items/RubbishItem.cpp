@@ -1,6 +1,7 @@
 #include "game/items/RubbishItem.h"
 
 #include "engine/core/Transform.h"
+#include "engine/physics/Joint.h"
 #include "game/core/EventBus.h"
 
 namespace game {
@@ -38,6 +39,12 @@ void RubbishItem::Flip() {
     ka::Transform& t = _lidGo->GetTransform();
     const glm::vec3 s = t.LocalScale();
     t.SetLocalScale({-s.x, s.y, s.z});
+    // The lid's own mirror undoes the bin's, so the lid's end of the hinge is mirrored by hand to
+    // meet the bin's end, which the bin's mirror has carried to the other edge.
+    if (auto* hinge = GetComponent<ka::Joint>()) {
+        hinge->ConnectedAnchor.x = -hinge->ConnectedAnchor.x;
+        hinge->Rebuild();
+    }
 }
 
 void RubbishItem::Collision() {

@@ -154,19 +154,27 @@ TEST_F(Bin, ShadowSelectionAndPlacementTreatBothParts) {
     EXPECT_EQ(lidSprite->Color, ka::Color::White());
 }
 
-TEST_F(Bin, TheLidStaysHingedOnTheBinAndSwingsOpen) {
+// Mirrored or not, the lid sits on the bin, opens about the back edge and falls shut again.
+class BinHinge : public Bin, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(BinHinge, HoldsTheLidOnTheBin) {
+    if (GetParam()) bin->Flip();
     Seconds(1);
     const glm::vec2 closed = lid->GetTransform().Position2D() - bin->GetTransform().Position2D();
+    EXPECT_NEAR(closed.x, 0, 0.05f);
     EXPECT_NEAR(closed.y, 0.56f, 0.05f);
-    auto* lidBody = lid->GetComponent<ka::RigidBody>();
-    lidBody->AddImpulseAtPosition({0, 0.4f}, lid->GetTransform().TransformPoint({0.4f, 0, 0}));
+    const glm::vec2 freeEnd(bin->GetTransform().TransformPoint({0.35f, 0.56f, 0}));
+    lid->GetComponent<ka::RigidBody>()->AddImpulseAtPosition({0, 0.6f}, freeEnd);
     Seconds(0.2f);
-    const float opened = std::remainder(lid->GetTransform().Angle(), 360.0f);
+    const float opened = std::fabs(std::remainder(lid->GetTransform().Angle(), 360.0f));
     EXPECT_GT(opened, 20) << "the lid opens about its hinge";
     EXPECT_LT(opened, 115);
     Seconds(3);
     const glm::vec2 after = lid->GetTransform().Position2D() - bin->GetTransform().Position2D();
     EXPECT_NEAR(glm::distance(after, closed), 0, 0.05f) << "and falls shut again";
 }
+
+INSTANTIATE_TEST_SUITE_P(Facings, BinHinge, ::testing::Values(false, true),
+                         [](const auto& info) { return info.param ? "Mirrored" : "AsMade"; });
 
 }  // namespace
