@@ -1,6 +1,8 @@
 // The camera controller through real fingers on empty scene: pan limits, pinch limits and speed,
 // and following an item until it is deleted.
+#include "engine/automation/Runtime.h"
 #include "engine/core/Time.h"
+#include "engine/render/Renderer.h"
 #include "game/input/CameraController.h"
 #include "game/items/Item.h"
 #include "game/ui/UIController.h"
@@ -31,7 +33,8 @@ protected:
         Frames(1);
     }
     // Spreads (or pinches) two fingers about the screen centre, moving each by `step` pixels a frame.
-    void Pinch(float startGap, float step, int frames) {
+    // With a file name, the screen is captured halfway.
+    void Pinch(float startGap, float step, int frames, const std::string& capture = "") {
         float gap = startGap;
         Screen(0, ka::TouchPhase::Down, centre - glm::vec2(gap / 2, 0));
         Screen(1, ka::TouchPhase::Down, centre + glm::vec2(gap / 2, 0));
@@ -39,6 +42,7 @@ protected:
             gap += 2 * step;
             TouchScreen(0, ka::TouchPhase::Move, centre - glm::vec2(gap / 2, 0));
             Screen(1, ka::TouchPhase::Move, centre + glm::vec2(gap / 2, 0));
+            if (i == frames / 2 && !capture.empty()) runtime->Render().CaptureFrame(::testing::TempDir() + capture);
         }
         Screen(1, ka::TouchPhase::Up, centre + glm::vec2(gap / 2, 0));
         Screen(0, ka::TouchPhase::Up, centre - glm::vec2(gap / 2, 0));
@@ -72,7 +76,10 @@ TEST_F(CameraControllerTest, PanStopsAtTheLimitAndResumesOnlyPastTheClampPoint) 
 }
 
 TEST_F(CameraControllerTest, PinchZoomStopsAtItsLimits) {
-    Pinch(200, 10, 40);
+    Spawn("TestCrate", {1, -3.5f});
+    Spawn("TestGun", {-1, -3.7f});
+    Pinch(200, 4, 40, "pinch_in.png");
+    Pinch(400, 10, 40);
     EXPECT_FLOAT_EQ(Cam().OrthographicSize, 2);
     Pinch(1000, -12, 40);
     EXPECT_FLOAT_EQ(Cam().OrthographicSize, 8);
