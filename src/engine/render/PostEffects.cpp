@@ -10,7 +10,8 @@ namespace ka {
 namespace {
 
 constexpr int Downscale = 4;
-constexpr Uint8 BloomStrength = 90;  // alpha of each of the four spread copies added back
+constexpr Uint8 BloomStrength = 26;  // alpha of each of the four spread copies added back
+constexpr int BrightPower = 8;      // the bright pass keeps c^8: only light sources and highlights glow
 constexpr SDL_Color Grade{255, 247, 232, 255};
 
 SDL_Texture* MakeTarget(SDL_Renderer* renderer, int w, int h) {
@@ -61,13 +62,20 @@ void PostEffects::Apply(SDL_Texture* frame) {
     SDL_RenderCopy(_renderer, frame, nullptr, nullptr);
     SDL_SetTextureScaleMode(frame, SDL_ScaleModeNearest);
 
-    // c * c * c: dim parts fade away, bright ones stay.
+    // c to a high power: the sky and the props fade away, lamps and flashes stay.
     SDL_SetRenderTarget(_renderer, _bright);
     SDL_SetTextureBlendMode(_small, SDL_BLENDMODE_NONE);
     SDL_RenderCopy(_renderer, _small, nullptr, nullptr);
-    SDL_SetTextureBlendMode(_small, SDL_BLENDMODE_MOD);
-    SDL_RenderCopy(_renderer, _small, nullptr, nullptr);
-    SDL_RenderCopy(_renderer, _small, nullptr, nullptr);
+    SDL_SetTextureBlendMode(_bright, SDL_BLENDMODE_MOD);
+    for (int power = 1; power < BrightPower; power *= 2) {
+        // bright *= bright, through the small target as scratch
+        SDL_SetRenderTarget(_renderer, _small);
+        SDL_SetTextureBlendMode(_bright, SDL_BLENDMODE_NONE);
+        SDL_RenderCopy(_renderer, _bright, nullptr, nullptr);
+        SDL_SetRenderTarget(_renderer, _bright);
+        SDL_SetTextureBlendMode(_small, SDL_BLENDMODE_MOD);
+        SDL_RenderCopy(_renderer, _small, nullptr, nullptr);
+    }
 
     SDL_SetRenderTarget(_renderer, frame);
     SDL_SetTextureBlendMode(_bright, SDL_BLENDMODE_ADD);
