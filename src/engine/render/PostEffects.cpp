@@ -10,7 +10,7 @@ namespace ka {
 namespace {
 
 constexpr int Downscale = 4;
-constexpr Uint8 BloomStrength = 26;  // alpha of each of the four spread copies added back
+constexpr Uint8 BloomStrength = 34;  // alpha of each of the four spread copies added back
 constexpr int BrightPower = 8;      // the bright pass keeps c^8: only light sources and highlights glow
 constexpr SDL_Color Grade{255, 247, 232, 255};
 
@@ -80,7 +80,7 @@ void PostEffects::Apply(SDL_Texture* frame) {
     SDL_SetRenderTarget(_renderer, frame);
     SDL_SetTextureBlendMode(_bright, SDL_BLENDMODE_ADD);
     SDL_SetTextureAlphaMod(_bright, BloomStrength);
-    const int spread = 3 * Downscale;
+    const int spread = 5 * Downscale;
     const SDL_Rect offsets[4] = {{-spread, -spread / 2, _width, _height},
                                  {spread, spread / 2, _width, _height},
                                  {spread / 2, -spread, _width, _height},
