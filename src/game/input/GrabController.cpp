@@ -49,15 +49,6 @@ ka::SceneObject* GrabbedObjectOf(const ka::Collider& collider) {
     return body ? &body->Object() : nullptr;
 }
 
-// The joint a grab left on this object, switched off, or a new one.
-ka::TargetJoint* GrabJointOn(ka::SceneObject& object) {
-    for (ka::TargetJoint* joint : object.GetComponents<ka::TargetJoint>()) {
-        if (joint->Enabled()) continue;
-        joint->SetEnabled(true);
-        return joint;
-    }
-    return object.AddComponent<ka::TargetJoint>();
-}
 }  // namespace
 
 void GrabController::Declare(ka::Fields<GrabController>& f) {
@@ -89,7 +80,7 @@ void GrabController::StartTouch(glm::vec2 position) {
     Item* item = grabbed ? Item::Of(collider) : nullptr;
     if (!item) return;
     _grabbedObject = grabbed;
-    ka::TargetJoint* joint = GrabJointOn(*grabbed);
+    ka::TargetJoint* joint = grabbed->AddComponent<ka::TargetJoint>();
     joint->AutoConfigureTarget = false;
     // Until the first tick the finger is where it came down; without this the body would be
     // pulled towards the origin for a step.
@@ -126,9 +117,9 @@ void GrabController::EndTouch(glm::vec2) {
             body->FreezeRotation = false;
             body->Interpolate = true;
         }
-        // Switched off rather than removed (components stay with their object); the next grab of
-        // this object takes it up again.
+        // Off at once, so it pulls no more in this frame's steps; gone at the end of the frame.
         _grabJoint->SetEnabled(false);
+        _grabJoint->Destroy();
     }
     _grabJoint = nullptr;
     _grabbedObject = nullptr;

@@ -88,7 +88,7 @@ void SelectController::StartTouch(glm::vec2 position) {
     _startTouchPos = FingerInCanvasUnits();
     if (_selectionBoxView) _selectionBoxView->Object().SetActive(true);
     _startPosTouchInScreenPoint = position;
-    _selectionBoxCollder = SelectionBox();
+    _selectionBoxCollder = Object().AddComponent<ka::BoxCollider>();
     _selectionBoxCollder->IsTrigger = true;
     _selectionBoxCollder->Size = glm::vec2(0);
     _selectionBoxCollder->Offset = BoxViewWorldPosition();
@@ -139,9 +139,11 @@ void SelectController::EndTouch(glm::vec2) {
     _collidersEnter.clear();
     _isEndTouch = true;
     if (_selectionBoxView) _selectionBoxView->Object().SetActive(false);
-    // Switched off rather than removed (components stay with their object); the next gesture takes
-    // it up again. The exits this raises are ignored, so the selection outlives the gesture.
-    if (_selectionBoxCollder) _selectionBoxCollder->SetEnabled(false);
+    // The exits its removal raises are ignored, so the selection outlives the gesture.
+    if (_selectionBoxCollder) {
+        _selectionBoxCollder->SetEnabled(false);
+        _selectionBoxCollder->Destroy();
+    }
     _selectionBoxCollder = nullptr;
 }
 
@@ -151,14 +153,6 @@ void SelectController::TickDoubleTouch(glm::vec2 position1, glm::vec2) { TickTou
 
 void SelectController::EndDoubleTouch(glm::vec2, glm::vec2) {}
 
-ka::BoxCollider* SelectController::SelectionBox() {
-    for (ka::BoxCollider* box : Object().GetComponents<ka::BoxCollider>()) {
-        if (box->Enabled()) continue;
-        box->SetEnabled(true);
-        return box;
-    }
-    return Object().AddComponent<ka::BoxCollider>();
-}
 
 void SelectController::OnDestroySceneObject(ka::SceneObject& object) {
     // Only the last entry of the object goes, as an item is in the selection at most once.

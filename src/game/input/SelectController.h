@@ -42,7 +42,6 @@ private:
     void Select(Item* item);
     void Deselect(Item* item);
     void PausedUpdate(const std::vector<ka::Collider*>& colliders);
-    ka::BoxCollider* SelectionBox();
     void OnDestroySceneObject(ka::SceneObject& object);
 
     ka::Ref<ka::Canvas> _canvas;

@@ -126,22 +126,23 @@ TEST_F(GrabControllerTest, EveryReleaseLeavesRotationFreeAndInterpolationOn) {
         Frames(2);
         EXPECT_FALSE(body.FreezeRotation);
         EXPECT_TRUE(body.Interpolate);
-        EXPECT_FALSE(joint->Enabled());
+        EXPECT_EQ(item->GetComponent<ka::TargetJoint>(), nullptr) << "the joint lives exactly as long as the grab";
         item->Destroy();
         Frames(1);
     }
 }
 
-TEST_F(GrabControllerTest, AnItemGrabbedAgainReusesItsJoint) {
+TEST_F(GrabControllerTest, EveryGrabBringsItsOwnJointAndTakesItAway) {
     ka::SceneObject* crate = Spawn("TestCrate", {0, -3.5f});
     Seconds(0.5f);
     for (int i = 0; i < 3; ++i) {
         Down(0, At(crate).Position2D());
         Frames(2);
+        EXPECT_EQ(crate->GetComponents<ka::TargetJoint>().size(), 1u);
         Up(0);
         Frames(2);
+        EXPECT_TRUE(crate->GetComponents<ka::TargetJoint>().empty());
     }
-    EXPECT_EQ(crate->GetComponents<ka::TargetJoint>().size(), 1u);
 }
 
 TEST_F(GrabControllerTest, PausedTheSelectionMovesAndTurnsAboutTheFirstFingerWithoutAJump) {
