@@ -30,5 +30,9 @@ bench: setup
 	@cmake --build build/bench -j $(JOBS)
 	@for b in build/bench/bench_*; do echo "== $$b"; $$b; done
 
+# Re-records the video guide's clips from the scenarios in tools/clips (into assets/clips).
+clips: build
+	@for s in tools/clips/*.json; do echo "== $$s"; ./build/release/knockabout --headless --scenario $$s || exit 1; done
+
 clean:
 	rm -rf build
