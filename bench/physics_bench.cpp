@@ -1,10 +1,18 @@
 // The same scenes built straight in Box2D and through the engine's components, stepped side by
-// side: the "overhead" counter is engine step time over raw step time.
+// side: the "overhead" counter is engine step time over raw step time, the median over rounds.
+//
+// Both worlds are made alike body for body: the same bodies created in the same order (the
+// engine's world starts with its empty ground body, so the raw one does too), the joints made
+// after the bodies the way the engine makes them, so contacts and islands are walked in the same
+// order and the two worlds fall asleep together. Each round starts from fresh scenes and steps
+// them in turn, swapping which goes first, so both share the caches and the machine's mood.
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <chrono>
 #include <memory>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
@@ -16,9 +24,16 @@
 namespace {
 
 constexpr float Step = 1.0f / 50;
+constexpr int StepsPerRound = 300;
+constexpr int Rounds = 9;
 constexpr int PyramidBodies = 500;
 constexpr int ChainLinks = 100;
 constexpr float Box = 0.5f;
+
+enum class Scene { Pyramid, Chain, Both };
+
+bool HasPyramid(Scene s) { return s != Scene::Chain; }
+bool HasChain(Scene s) { return s != Scene::Pyramid; }
 
 // Rows of boxes, each row one shorter, until there are PyramidBodies of them.
 template <class Place>
@@ -30,6 +45,11 @@ void Pyramid(Place place) {
 }
 
 b2Vec2 LinkPosition(int i) { return b2Vec2(static_cast<float>(i) * Box, 20); }
+b2Vec2 HingePoint(int i) { return LinkPosition(i) - b2Vec2(Box * 0.5f, 0); }
+const b2Vec2 GroundPosition(0, -0.5f);
+const b2Vec2 GroundHalf(40, 0.5f);
+const b2Vec2 PyramidHalf(Box * 0.5f, Box * 0.5f);
+const b2Vec2 LinkHalf(Box * 0.5f, Box * 0.1f);
 
 struct RawScene {
     b2World world{b2Vec2(0, -9.81f)};
@@ -49,17 +69,19 @@ struct RawScene {
         return body;
     }
 
-    RawScene() {
-        AddBox(b2Vec2(0, -0.5f), b2_staticBody, b2Vec2(40, 0.5f));
-        Pyramid([&](b2Vec2 p) { AddBox(p, b2_dynamicBody, b2Vec2(Box * 0.5f, Box * 0.5f)); });
+    explicit RawScene(Scene scene) {
         const b2BodyDef groundDef;
-        b2Body* previous = world.CreateBody(&groundDef);
+        b2Body* ground = world.CreateBody(&groundDef);
+        AddBox(GroundPosition, b2_staticBody, GroundHalf);
+        if (HasPyramid(scene)) Pyramid([&](b2Vec2 p) { AddBox(p, b2_dynamicBody, PyramidHalf); });
+        if (!HasChain(scene)) return;
+        std::vector<b2Body*> links;
+        for (int i = 0; i < ChainLinks; ++i) links.push_back(AddBox(LinkPosition(i), b2_dynamicBody, LinkHalf));
+        // As the engine builds them: each link's hinge holds the link first, the one before second.
         for (int i = 0; i < ChainLinks; ++i) {
-            b2Body* link = AddBox(LinkPosition(i), b2_dynamicBody, b2Vec2(Box * 0.5f, Box * 0.1f));
             b2RevoluteJointDef hinge;
-            hinge.Initialize(previous, link, LinkPosition(i) - b2Vec2(Box * 0.5f, 0));
+            hinge.Initialize(links[static_cast<size_t>(i)], i > 0 ? links[static_cast<size_t>(i - 1)] : ground, HingePoint(i));
             world.CreateJoint(&hinge);
-            previous = link;
         }
     }
     void StepOnce() { world.Step(Step, 8, 3); }
@@ -72,27 +94,31 @@ struct EngineScene {
     ka::SceneObject* AddBox(b2Vec2 position, bool dynamic, b2Vec2 half) {
         ka::SceneObject* o = engine->CreateObject("Box");
         o->GetTransform().SetPosition({position.x, position.y, 0});
-        o->AddComponent<ka::BoxCollider>()->Size = {half.x * 2, half.y * 2};
+        // The body first, so the collider's shape goes straight onto it as in the raw world.
         if (dynamic) {
             auto* body = o->AddComponent<ka::RigidBody>();
             body->AngularDamping = 0;
             body->Mass = half.x * half.y * 4;  // what density 1 gives the raw boxes
         }
+        o->AddComponent<ka::BoxCollider>()->Size = {half.x * 2, half.y * 2};
         return o;
     }
 
-    EngineScene() {
+    explicit EngineScene(Scene scene) {
         engine->AddSubsystem(physics.get());
-        AddBox(b2Vec2(0, -0.5f), false, b2Vec2(40, 0.5f));
-        Pyramid([&](b2Vec2 p) { AddBox(p, true, b2Vec2(Box * 0.5f, Box * 0.5f)); });
+        AddBox(GroundPosition, false, GroundHalf);
+        if (HasPyramid(scene)) Pyramid([&](b2Vec2 p) { AddBox(p, true, PyramidHalf); });
+        if (!HasChain(scene)) return;
         ka::RigidBody* previous = nullptr;
         for (int i = 0; i < ChainLinks; ++i) {
-            ka::SceneObject* link = AddBox(LinkPosition(i), true, b2Vec2(Box * 0.5f, Box * 0.1f));
+            ka::SceneObject* link = AddBox(LinkPosition(i), true, LinkHalf);
             auto* hinge = link->AddComponent<ka::HingeJoint>();
             hinge->Anchor = {-Box * 0.5f, 0};
             hinge->ConnectedBody = previous;
             previous = link->GetComponent<ka::RigidBody>();
         }
+        // The hinges are built at the first step; build them here so no round times that.
+        physics->SyncTransforms();
     }
     ~EngineScene() { engine->RemoveSubsystem(physics.get()); }
     void StepOnce() { physics->Step(Step); }
@@ -104,20 +130,47 @@ double Seconds(auto&& fn) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 
-// Both worlds step in every iteration, in turn, so they share the machine's mood.
-void BM_PyramidAndChain(benchmark::State& state) {
-    RawScene raw;
-    EngineScene wrapped;
-    double rawTime = 0, engineTime = 0;
-    for (auto _ : state) {
-        rawTime += Seconds([&] { raw.StepOnce(); });
-        engineTime += Seconds([&] { wrapped.StepOnce(); });
-    }
-    const double n = static_cast<double>(state.iterations());
-    state.counters["raw_us"] = rawTime / n * 1e6;
-    state.counters["engine_us"] = engineTime / n * 1e6;
-    state.counters["overhead"] = engineTime / rawTime;
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
 }
-BENCHMARK(BM_PyramidAndChain)->Iterations(600)->Unit(benchmark::kMillisecond);
+
+// One benchmark iteration is a round: fresh scenes, StepsPerRound steps of each, taken in turn.
+void Compare(benchmark::State& state, Scene scene) {
+    std::vector<double> ratios, rawTimes, engineTimes;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto raw = std::make_unique<RawScene>(scene);
+        auto wrapped = std::make_unique<EngineScene>(scene);
+        state.ResumeTiming();
+        double rawTime = 0, engineTime = 0;
+        for (int i = 0; i < StepsPerRound; ++i) {
+            if (i % 2 == 0) {
+                rawTime += Seconds([&] { raw->StepOnce(); });
+                engineTime += Seconds([&] { wrapped->StepOnce(); });
+            } else {
+                engineTime += Seconds([&] { wrapped->StepOnce(); });
+                rawTime += Seconds([&] { raw->StepOnce(); });
+            }
+        }
+        state.PauseTiming();
+        wrapped.reset();
+        raw.reset();
+        state.ResumeTiming();
+        ratios.push_back(engineTime / rawTime);
+        rawTimes.push_back(rawTime / StepsPerRound);
+        engineTimes.push_back(engineTime / StepsPerRound);
+    }
+    state.counters["raw_us"] = Median(rawTimes) * 1e6;
+    state.counters["engine_us"] = Median(engineTimes) * 1e6;
+    state.counters["overhead"] = Median(ratios);
+}
+
+void BM_Pyramid(benchmark::State& state) { Compare(state, Scene::Pyramid); }
+void BM_Chain(benchmark::State& state) { Compare(state, Scene::Chain); }
+void BM_PyramidAndChain(benchmark::State& state) { Compare(state, Scene::Both); }
+BENCHMARK(BM_Pyramid)->Iterations(Rounds)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Chain)->Iterations(Rounds)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PyramidAndChain)->Iterations(Rounds)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -21,6 +21,7 @@ b2Joint* HingeJoint::Create(b2World& world, const Frame& frame) {
         ReferenceAngle = ToDegrees(frame.b->GetAngle() - frame.a->GetAngle());
     _referenceConfigured = true;
     _mirrored = frame.mirrored;
+    _hasPushed = false;  // a new Box2D joint has Box2D's defaults
     b2RevoluteJointDef def;
     Fill(def, frame);
     def.localAnchorA = frame.a->GetLocalPoint(frame.anchorA);
@@ -30,14 +31,18 @@ b2Joint* HingeJoint::Create(b2World& world, const Frame& frame) {
 }
 
 void HingeJoint::Push() {
+    // Most hinges keep their settings for life: only a change is handed to Box2D.
+    const Pushed now{UseLimits, UseMotor, ToRadians(_mirrored ? -UpperAngle : LowerAngle),
+                     ToRadians(_mirrored ? -LowerAngle : UpperAngle), ToRadians(MotorSpeed), MaxMotorTorque};
+    if (_hasPushed && now == _pushed) return;
     auto* joint = static_cast<b2RevoluteJoint*>(_joint);
-    joint->EnableLimit(UseLimits);
-    const float lower = ToRadians(_mirrored ? -UpperAngle : LowerAngle);
-    const float upper = ToRadians(_mirrored ? -LowerAngle : UpperAngle);
-    if (joint->GetLowerLimit() != lower || joint->GetUpperLimit() != upper) joint->SetLimits(lower, upper);
-    joint->EnableMotor(UseMotor);
-    joint->SetMotorSpeed(ToRadians(MotorSpeed));
-    joint->SetMaxMotorTorque(MaxMotorTorque);
+    joint->EnableLimit(now.useLimits);
+    if (joint->GetLowerLimit() != now.lower || joint->GetUpperLimit() != now.upper) joint->SetLimits(now.lower, now.upper);
+    joint->EnableMotor(now.useMotor);
+    joint->SetMotorSpeed(now.motorSpeed);
+    joint->SetMaxMotorTorque(now.maxMotorTorque);
+    _pushed = now;
+    _hasPushed = true;
 }
 
 float HingeJoint::JointAngle() const {

@@ -25,7 +25,15 @@ protected:
     void Push() override;
 
 private:
+    struct Pushed {
+        bool useLimits, useMotor;
+        float lower, upper, motorSpeed, maxMotorTorque;
+        bool operator==(const Pushed&) const = default;
+    };
+
     bool _referenceConfigured = false;
+    Pushed _pushed{};
+    bool _hasPushed = false;
     bool _mirrored = false;
 };
 

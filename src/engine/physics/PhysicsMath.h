@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 namespace ka {
 
@@ -15,6 +16,17 @@ inline float ToDegrees(float radians) { return radians * (180.0f / b2_pi); }
 // The signed turn from one angle to another the short way round, in radians.
 inline float ShortestTurn(float from, float to) {
     return std::remainder(to - from, 2.0f * b2_pi);
+}
+
+// The turn about z that Box2D keeps as a sine and cosine, as a quaternion, found from the half
+// angle formulas rather than a second sine and cosine. Each branch divides by the larger half.
+inline glm::quat HalfTurn(b2Rot q) {
+    if (q.c >= 0) {
+        const float w = std::sqrt(0.5f * (1.0f + q.c));
+        return {w, 0, 0, q.s / (2.0f * w)};
+    }
+    const float z = std::copysign(std::sqrt(0.5f * (1.0f - q.c)), q.s);
+    return {q.s / (2.0f * z), 0, 0, z};
 }
 
 // A 2D affine map (linear part and offset): how a collider's local space lands in its body's frame.

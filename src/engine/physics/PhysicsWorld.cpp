@@ -65,14 +65,23 @@ void PhysicsWorld::RemoveJoint(Joint& joint) {
 
 void PhysicsWorld::SyncTransforms() {
     for (RigidBody* b : _bodies) b->SyncFromTransform();
+    SyncCollidersAndJoints();
+}
+
+void PhysicsWorld::SyncCollidersAndJoints() {
     for (Collider* c : _colliders) c->SyncFromTransform();
     for (size_t i = 0; i < _joints.size(); ++i) _joints[i]->Sync();
 }
 
 void PhysicsWorld::Step(float dt) {
     if (dt <= 0) return;
-    SyncTransforms();
-    for (RigidBody* b : _bodies) b->BeforeStep(dt);
+    // One pass over the bodies before the solver: neither colliders nor joints move a body, so
+    // its pose can be taken for interpolation while it is at hand.
+    for (RigidBody* b : _bodies) {
+        b->SyncFromTransform();
+        b->BeforeStep(dt);
+    }
+    SyncCollidersAndJoints();
     _world->Step(dt, _velocityIterations, _positionIterations);
     for (RigidBody* b : _bodies) b->AfterStep();
     BreakJoints(dt);

@@ -115,6 +115,7 @@ private:
     void DeliverNotices();
     void Deliver(const Notice& notice);
     void DeliverToSide(Collider& self, NoticeKind kind, const Collision2D& collision, Collider& other);
+    void SyncCollidersAndJoints();
     void BreakJoints(float dt);
     void ShowTruePoses();
 

@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include <glm/gtc/quaternion.hpp>
-
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsMath.h"
@@ -43,7 +41,7 @@ void RigidBody::Awake() {
     def.enabled = false;
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
     _body = _world->Box2D().CreateBody(&def);
-    _previous = _body->GetTransform();
+    _previous = _written = _body->GetTransform();
     _scale = t.LossyScale();
     _writtenVersion = t.Version();
     _world->AddBody(*this);
@@ -130,7 +128,7 @@ void RigidBody::SyncFromTransform() {
     const float angle = _body->GetAngle();
     const float target = angle + ShortestTurn(angle, ToRadians(t.Angle()));
     _body->SetTransform(ToB2(t.Position2D()), target);
-    _previous = _body->GetTransform();
+    _previous = _written = _body->GetTransform();
     _showingInterpolated = false;
     const glm::vec3 scale = t.LossyScale();
     if (scale != _scale) {
@@ -184,15 +182,20 @@ void RigidBody::AfterStep() {
         _body->SetTransform(p, _body->GetAngle());
         _body->SetLinearVelocity(v);
     }
-    // A body that slept through the step has not moved; its transform is already right.
-    if (!_body->IsAwake() && !_showingInterpolated && Object().GetTransform().Version() == _writtenVersion) return;
-    WriteTransform(_body->GetPosition(), _body->GetAngle());
+    // A body that slept through the step, or came to rest, has not moved: its transform is right.
+    const b2Transform& now = _body->GetTransform();
+    if (!_showingInterpolated && now.p == _written.p && now.q.s == _written.q.s && now.q.c == _written.q.c &&
+        Object().GetTransform().Version() == _writtenVersion)
+        return;
+    WriteTransform(now);
     _showingInterpolated = false;
 }
 
-void RigidBody::WriteTransform(b2Vec2 position, float angle) {
+void RigidBody::WriteTransform(const b2Transform& pose) {
+    _written = pose;
     Transform& t = Object().GetTransform();
-    const glm::quat rotation = glm::angleAxis(angle, glm::vec3(0, 0, 1));
+    const b2Vec2 position = pose.p;
+    const glm::quat rotation = HalfTurn(pose.q);
     if (Object().Parent()) {
         t.SetPosition(glm::vec3(ToGlm(position), t.Position().z));
         t.SetRotation(rotation);
@@ -210,13 +213,13 @@ void RigidBody::ShowInterpolated(float alpha) {
     const b2Vec2 p = (1.0f - alpha) * _previous.p + alpha * now.p;
     const float from = _previous.q.GetAngle();
     const float angle = from + alpha * ShortestTurn(from, now.q.GetAngle());
-    WriteTransform(p, angle);
+    WriteTransform(b2Transform(p, b2Rot(angle)));
     _showingInterpolated = true;
 }
 
 void RigidBody::ShowTruePose() {
     if (!_showingInterpolated) return;
-    WriteTransform(_body->GetPosition(), _body->GetAngle());
+    WriteTransform(_body->GetTransform());
     _showingInterpolated = false;
 }
 
@@ -227,14 +230,14 @@ void RigidBody::SetPosition(glm::vec2 position) {
     if (!_body) return;
     _body->SetTransform(ToB2(position), _body->GetAngle());
     _previous = _body->GetTransform();
-    WriteTransform(_body->GetPosition(), _body->GetAngle());
+    WriteTransform(_body->GetTransform());
 }
 
 void RigidBody::SetRotation(float degrees) {
     if (!_body) return;
     _body->SetTransform(_body->GetPosition(), ToRadians(degrees));
     _previous = _body->GetTransform();
-    WriteTransform(_body->GetPosition(), _body->GetAngle());
+    WriteTransform(_body->GetTransform());
 }
 
 glm::vec2 RigidBody::Velocity() const { return _body ? ToGlm(_body->GetLinearVelocity()) : glm::vec2(0); }

@@ -86,7 +86,7 @@ private:
     void SyncFromTransform();
     void BeforeStep(float dt);
     void AfterStep();
-    void WriteTransform(b2Vec2 position, float angle);
+    void WriteTransform(const b2Transform& pose);
     void ShowInterpolated(float alpha);
     void ShowTruePose();
     void AttachCollider(Collider& collider);
@@ -101,6 +101,7 @@ private:
     bool _settingsApplied = false;
     bool _live = false;  // between OnEnable and OnDisable
     uint64_t _writtenVersion = UINT64_MAX;
+    b2Transform _written{};  // the pose last written to the transform
     glm::vec3 _scale{1, 1, 1};
     uint64_t _scaleEpoch = 0;
     b2Transform _previous{};  // pose before the last step, for interpolation
