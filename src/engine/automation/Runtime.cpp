@@ -49,7 +49,7 @@ void UsePlayerDataFolder() {
 // In frame order: devices first, then the world, the interface over it, and the tweens.
 struct Runtime::Modules {
     Modules(Engine& engine, const RuntimeOptions& options)
-        : renderer(engine, RendererOptions{.headless = options.headless}), ui(engine), bridge(input, ui), tweens(engine) {
+        : renderer(engine, RendererOptions{.headless = options.headless, .drawOnDemand = true}), ui(engine), bridge(input, ui), tweens(engine) {
         engine.RemoveSubsystem(&renderer);
         engine.RemoveSubsystem(&ui);
         engine.RemoveSubsystem(&tweens);

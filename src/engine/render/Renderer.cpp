@@ -49,7 +49,8 @@ Renderer::Renderer(Engine& engine, RendererOptions options)
       _width(options.width),
       _height(options.height),
       _headless(options.headless || DummyVideo()),
-      _generation(nextGeneration++) {
+      _generation(nextGeneration++),
+      _drawOnDemand(_headless && options.drawOnDemand) {
     if (current) LogError("a second renderer replaces the first");
     SDL_InitSubSystem(SDL_INIT_VIDEO);
     IMG_Init(IMG_INIT_PNG);
@@ -107,6 +108,16 @@ void Renderer::RemoveScreenDrawer(DrawerId id) {
 void Renderer::Render() {
     if (!_renderer) return;
     _frameRead = false;
+    // Drawn on demand, a frame is drawn when it is read back, from the scene as it stands then.
+    if (_drawOnDemand) {
+        _framePending = true;
+        return;
+    }
+    DrawFrame();
+}
+
+void Renderer::DrawFrame() {
+    _framePending = false;
     SDL_SetRenderTarget(_renderer, _sceneTarget);
     _clips.clear();
     ApplyClip();
@@ -151,7 +162,9 @@ void Renderer::DrawWorld(const Camera* camera) {
     std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
         return std::tie(a.layer, a.order, b.depth, a.creation) < std::tie(b.layer, b.order, a.depth, b.creation);
     });
+    _drawingWorld = true;
     for (const Item& item : items) item.renderable->Draw(*this, *camera);
+    _drawingWorld = false;
 }
 
 void Renderer::DrawPhysicsLines(const Camera& camera) {
@@ -185,6 +198,7 @@ void Renderer::Present() {
 }
 
 const std::vector<std::uint8_t>& Renderer::FramePixels() const {
+    if (_framePending) const_cast<Renderer*>(this)->DrawFrame();  // reading a frame is what draws it headless
     if (!_frameRead && _renderer) {
         _frame.assign(static_cast<size_t>(_width) * _height * 4, 0);
         SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
@@ -317,6 +331,13 @@ bool Renderer::CopyRectangle(const Texture& texture, const Quad& corners, Rect p
     // texel. Any sprite under a rotation, scale and mirror is such a rectangle.
     SDL_Texture* handle = texture.Handle();
     if (!handle) return false;
+    // The copy takes whole texels only; part of a texel (a squeezed slice of a sliced image) goes
+    // through the triangles.
+    auto whole = [](float v) { return std::abs(v - std::round(v)) < 1e-3f; };
+    if (!whole(pixelRect.x) || !whole(pixelRect.y) || !whole(pixelRect.width) || !whole(pixelRect.height)) return false;
+    // Only the world's pictures, whose every texel matters (painted wounds); the interface's sliced
+    // images keep the triangles they were laid out for.
+    if (!_drawingWorld) return false;
     const glm::vec2 across = corners[1] - corners[0], up = corners[3] - corners[0];
     const float width = glm::length(across), height = glm::length(up);
     if (width < 1e-3f || height < 1e-3f) return true;

@@ -63,6 +63,9 @@ struct RendererOptions {
     // are the same pixels on every machine. Also chosen when SDL_VIDEODRIVER is "dummy".
     bool headless = false;
     std::string title = "Knockabout";
+    // Headless runs that only now and then look at a frame (scenarios, game tests) draw it when it
+    // is read back instead of every frame.
+    bool drawOnDemand = false;
 };
 
 using Quad = std::array<glm::vec2, 4>;  // lower-left, lower-right, upper-right, upper-left
@@ -104,6 +107,9 @@ public:
 
     // Draws the frame now (the engine's Render hook does this every frame).
     void Render() override;
+    // Draws the current scene now (Render does it every frame in a window; headless, reading the
+    // frame back does it).
+    void DrawFrame();
 
     // The last drawn frame. Pixel rows count from the bottom, like screen coordinates.
     Color PixelAt(int x, int y) const;
@@ -148,6 +154,9 @@ private:
     std::vector<Rect> _clips;
     mutable std::vector<std::uint8_t> _frame;
     mutable bool _frameRead = false;
+    bool _framePending = false;  // drawn on demand: a frame was asked for but not drawn yet
+    bool _drawOnDemand;
+    bool _drawingWorld = false;
     // Reused between draws.
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;
