@@ -142,8 +142,7 @@ SDL_Texture* Texture::Handle() const {
     if (!renderer) return nullptr;
     if (_handleRenderer != renderer->Generation()) _handle = nullptr;  // freed with its renderer
     if (!_handle) {
-        // Streaming, not static: SDL's software renderer run-length encodes static textures on
-        // their first draw and keeps drawing that encoding, so later uploads would never show.
+        // Streaming: the texture is made once and painted pixels are uploaded into it in place.
         _handle = SDL_CreateTexture(renderer->Native(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, _width, _height);
         if (!_handle) return nullptr;
         _handleRenderer = renderer->Generation();
