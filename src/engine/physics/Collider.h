@@ -2,6 +2,7 @@
 #include <box2d/box2d.h>
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -73,12 +74,15 @@ private:
     friend class RigidBody;
     friend class Physics;
 
+    // Compared bit for bit before every step, like the body's settings.
     struct Material {
         glm::vec2 offset;
         float friction, bounciness, density;
         bool trigger;
-        bool operator==(const Material&) const = default;
+        bool unused[3] = {};  // no padding left for memcmp to read
+        bool operator==(const Material& o) const { return std::memcmp(this, &o, sizeof(Material)) == 0; }
     };
+    static_assert(sizeof(Material) == 24, "Material must have no padding");
 
     Material CurrentMaterial() const { return {Offset, Friction, Bounciness, Density, IsTrigger}; }
     void Attach();

@@ -35,10 +35,18 @@ struct Collision2D {
 // object.
 class CollisionListener {
 public:
-    virtual ~CollisionListener() = default;
+    CollisionListener() { ++_count; }
+    CollisionListener(const CollisionListener&) : CollisionListener() {}
+    CollisionListener& operator=(const CollisionListener&) = default;
+    virtual ~CollisionListener() { --_count; }
+    // With none about, the world need not write down contacts for anyone.
+    static bool AnyExist() { return _count > 0; }
     virtual void OnCollisionEnter2D(const Collision2D& /*collision*/) {}
     virtual void OnTriggerEnter2D(Collider& /*other*/) {}
     virtual void OnTriggerExit2D(Collider& /*other*/) {}
+
+private:
+    static inline int _count = 0;
 };
 
 }  // namespace ka

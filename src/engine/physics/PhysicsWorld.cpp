@@ -189,6 +189,7 @@ void PhysicsWorld::BeginContact(b2Contact* contact) {
     // A pair of one-fixture colliders has at most one contact; others are counted.
     const bool counted = trigger || ca->Fixtures().size() > 1 || cb->Fixtures().size() > 1;
     if (counted && !CountPair(ca, cb, trigger, 1)) return;
+    if (!CollisionListener::AnyExist()) return;
 
     Notice n{trigger ? NoticeKind::TriggerEnter : NoticeKind::CollisionEnter, {}};
     Collision2D& c = n.collision;
@@ -223,7 +224,7 @@ void PhysicsWorld::EndContact(b2Contact* contact) {
     }
     Collider* ca = ColliderOf(fa);
     Collider* cb = ColliderOf(fb);
-    if (!ca || !cb || !CountPair(ca, cb, true, -1)) return;
+    if (!ca || !cb || !CountPair(ca, cb, true, -1) || !CollisionListener::AnyExist()) return;
     Notice n{NoticeKind::TriggerExit, {}};
     n.collision.ThisCollider = ca;
     n.collision.OtherCollider = cb;

@@ -2,6 +2,7 @@
 #include <box2d/box2d.h>
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -74,11 +75,15 @@ private:
     friend class Collider;
     friend class Joint;
 
+    // Compared bit for bit before every step: a few word compares instead of a float compare per
+    // field. Writing the same value again is no change; neither is a NaN kept as it was.
     struct Settings {
         float mass, gravityScale, linearDamping, angularDamping;
         bool simulated, kinematic, freezeRotation, bullet, canSleep, active;
-        bool operator==(const Settings&) const = default;
+        bool unused[2] = {};  // no padding left for memcmp to read
+        bool operator==(const Settings& o) const { return std::memcmp(this, &o, sizeof(Settings)) == 0; }
     };
+    static_assert(sizeof(Settings) == 24, "Settings must have no padding");
 
     Settings Current() const;
     void ApplySettings();
