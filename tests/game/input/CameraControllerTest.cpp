@@ -6,22 +6,15 @@
 #include "game/input/CameraController.h"
 #include "game/items/Item.h"
 #include "game/ui/UIController.h"
-#include "support/GameTest.h"
+#include "ControllersFixture.h"
 
 namespace game {
 namespace {
 
 constexpr glm::vec2 centre{640, 360};
 
-class CameraControllerTest : public testsupport::GameTest {
+class CameraControllerTest : public ControllersTest {
 protected:
-    std::filesystem::path Overlay() const override { return KA_TEST_DIR "/game/input/assets"; }
-
-    void SetUp() override {
-        GameTest::SetUp();
-        Load("ControllersTest");
-        Frames(2);
-    }
 
     ka::Camera& Cam() { return *ka::Camera::Main(); }
     CameraController& Controller() { return *Cam().Object().GetComponent<CameraController>(); }

@@ -8,7 +8,7 @@
 #include "game/input/GrabController.h"
 #include "game/input/SelectController.h"
 #include "game/items/Item.h"
-#include "support/GameTest.h"
+#include "ControllersFixture.h"
 
 namespace game {
 
@@ -39,15 +39,8 @@ float AngleOf(glm::vec2 v) { return std::atan2(v.y, v.x) * 57.29578f; }
 
 float AngleBetween(float a, float b) { return std::remainder(a - b, 360.0f); }
 
-class GrabControllerTest : public testsupport::GameTest {
+class GrabControllerTest : public ControllersTest {
 protected:
-    std::filesystem::path Overlay() const override { return KA_TEST_DIR "/game/input/assets"; }
-
-    void SetUp() override {
-        GameTest::SetUp();
-        Load("ControllersTest");
-        Frames(2);
-    }
 
     ka::RigidBody& Body(ka::SceneObject* o) { return *o->GetComponent<ka::RigidBody>(); }
     ka::Transform& At(ka::SceneObject* o) { return o->GetTransform(); }

@@ -9,7 +9,7 @@
 #include "engine/ui/RectTransform.h"
 #include "game/input/SelectController.h"
 #include "game/items/Item.h"
-#include "support/GameTest.h"
+#include "ControllersFixture.h"
 
 namespace game {
 namespace {
@@ -17,15 +17,8 @@ namespace {
 const ka::Color green{0, 1, 0, 1};
 const ka::Color white{1, 1, 1, 1};
 
-class SelectControllerTest : public testsupport::GameTest, public ::testing::WithParamInterface<bool> {
+class SelectControllerTest : public ControllersTest, public ::testing::WithParamInterface<bool> {
 protected:
-    std::filesystem::path Overlay() const override { return KA_TEST_DIR "/game/input/assets"; }
-
-    void SetUp() override {
-        GameTest::SetUp();
-        Load("ControllersTest");
-        Frames(2);
-    }
 
     bool Paused() const { return GetParam(); }
     void Settle() {
