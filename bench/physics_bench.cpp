@@ -1,5 +1,5 @@
 // The same scenes built straight in Box2D and through the engine's components, stepped side by
-// side: the "overhead" counter is engine step time over raw step time, the median over rounds.
+// side: the "overhead" counter is engine step time over raw step time, the median over steps.
 //
 // Both worlds are made alike body for body: the same bodies created in the same order (the
 // engine's world starts with its empty ground body, so the raw one does too), the joints made
@@ -136,6 +136,8 @@ double Median(std::vector<double> values) {
 }
 
 // One benchmark iteration is a round: fresh scenes, StepsPerRound steps of each, taken in turn.
+// The worlds are alike step by step, so each step gives a ratio of its own; their median leaves
+// out the steps where the machine was busy with something else.
 void Compare(benchmark::State& state, Scene scene) {
     std::vector<double> ratios, rawTimes, engineTimes;
     for (auto _ : state) {
@@ -143,23 +145,23 @@ void Compare(benchmark::State& state, Scene scene) {
         auto raw = std::make_unique<RawScene>(scene);
         auto wrapped = std::make_unique<EngineScene>(scene);
         state.ResumeTiming();
-        double rawTime = 0, engineTime = 0;
         for (int i = 0; i < StepsPerRound; ++i) {
+            double rawTime = 0, engineTime = 0;
             if (i % 2 == 0) {
-                rawTime += Seconds([&] { raw->StepOnce(); });
-                engineTime += Seconds([&] { wrapped->StepOnce(); });
+                rawTime = Seconds([&] { raw->StepOnce(); });
+                engineTime = Seconds([&] { wrapped->StepOnce(); });
             } else {
-                engineTime += Seconds([&] { wrapped->StepOnce(); });
-                rawTime += Seconds([&] { raw->StepOnce(); });
+                engineTime = Seconds([&] { wrapped->StepOnce(); });
+                rawTime = Seconds([&] { raw->StepOnce(); });
             }
+            ratios.push_back(engineTime / rawTime);
+            rawTimes.push_back(rawTime);
+            engineTimes.push_back(engineTime);
         }
         state.PauseTiming();
         wrapped.reset();
         raw.reset();
         state.ResumeTiming();
-        ratios.push_back(engineTime / rawTime);
-        rawTimes.push_back(rawTime / StepsPerRound);
-        engineTimes.push_back(engineTime / StepsPerRound);
     }
     state.counters["raw_us"] = Median(rawTimes) * 1e6;
     state.counters["engine_us"] = Median(engineTimes) * 1e6;
