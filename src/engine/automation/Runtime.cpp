@@ -15,6 +15,7 @@
 #include "engine/data/Template.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/LocalAdService.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Ui.h"
@@ -65,6 +66,7 @@ struct Runtime::Modules {
     Tweens tweens;
     SilentAudio silentAudio;
     bool audioOpen = false;
+    std::unique_ptr<AdService> ads;
 };
 
 Runtime::Runtime(const RuntimeOptions& options) : _options(options) {
@@ -81,6 +83,7 @@ Runtime::Runtime(const RuntimeOptions& options) : _options(options) {
     _engine = std::make_unique<Engine>();
     InstallSceneLoader(*_engine);
     _modules = std::make_unique<Modules>(*_engine, options);
+    _modules->ads = InstallLocalAdService(*_engine);
     UsePlayerDataFolder();
     if (!options.headless) _modules->audioOpen = Mixer::Main().Open();
     if (!_modules->audioOpen) _engine->AddSubsystem(&_modules->silentAudio);
