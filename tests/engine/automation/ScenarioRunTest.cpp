@@ -35,7 +35,7 @@ protected:
 
     RunResult Knockabout(const std::string& arguments) {
         const fs::path errors = dir / "stderr.txt";
-        const std::string command = "KNOCKABOUT_DATA_DIR=" + dir.string() + " SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " +
+        const std::string command = "cd " + dir.string() + " && KNOCKABOUT_DATA_DIR=" + dir.string() + " SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " +
                                     KA_KNOCKABOUT_EXE + std::string(" ") + arguments + " 2>" + errors.string();
         const int raw = std::system(command.c_str());
         std::ostringstream text;
@@ -114,6 +114,19 @@ TEST_F(ScenarioRun, ABadScenarioOrBadAssetsStopTheRunWithAClearMessage) {
         EXPECT_NE(run.errors.find(c.message), std::string::npos) << run.errors;
         EXPECT_NE(run.errors.find("bad.json"), std::string::npos) << "names the scenario: " << run.errors;
     }
+}
+
+// The session kept for looking at the first playable game: it must keep running through.
+TEST_F(ScenarioRun, TheScriptedFirstPlaySessionRunsThroughAndCapturesItsFrames) {
+    const RunResult run = Knockabout("--headless --scenario " KA_TEST_DIR "/scenarios/first_playable.json");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    for (const char* frame : {"01_start", "03_shadow", "04_spawned", "05_paused_select", "06_zoomed"})
+        EXPECT_TRUE(fs::exists(dir / "out/look" / (std::string(frame) + ".png"))) << frame;
+    const nlohmann::json state = nlohmann::json::parse(std::ifstream(dir / "out/look/state.json"));
+    int spawned = 0;
+    for (const auto& object : state["objects"])
+        if (object.value("template", "") == "Barrel" || object.value("template", "") == "Ball") ++spawned;
+    EXPECT_EQ(spawned, 2) << "both items dragged out of the inventory were placed";
 }
 
 TEST_F(ScenarioRun, ABadCommandLineExitsWithUsage) {
