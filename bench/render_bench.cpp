@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <random>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
@@ -58,6 +60,24 @@ void BM_Apply64x64(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Apply64x64)->Unit(benchmark::kMicrosecond);
+
+// A whole 64x64 picture repainted and uploaded.
+void BM_ApplyWhole64x64(benchmark::State& state) {
+    Engine engine;
+    Renderer renderer(engine, RendererOptions{.headless = true});
+    Texture texture(64, 64, Color::White());
+    texture.Apply();
+    std::vector<Color> pixels(64 * 64);
+    float shade = 0;
+    for (auto _ : state) {
+        shade = shade > 0.9f ? 0 : shade + 0.01f;
+        std::fill(pixels.begin(), pixels.end(), Color{shade, 0, 0, 1});
+        texture.SetPixels(pixels);
+        texture.Apply();
+        benchmark::DoNotOptimize(texture.Handle());
+    }
+}
+BENCHMARK(BM_ApplyWhole64x64)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace ka
