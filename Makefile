@@ -30,6 +30,13 @@ bench: setup
 	@cmake --build build/bench -j $(JOBS)
 	@for b in build/bench/bench_*; do echo "== $$b"; $$b; done
 
+# Re-makes the PNGs from their pixel-art sources, and the interface sounds.
+sprites: build
+	./build/release/pixelart --all assets/sprites
+
+sounds: build
+	./build/release/soundsynth assets/sounds
+
 # Re-records the video guide's clips from the scenarios in tools/clips (into assets/clips).
 clips: build
 	@for s in tools/clips/*.json; do echo "== $$s"; ./build/release/knockabout --headless --scenario $$s || exit 1; done
