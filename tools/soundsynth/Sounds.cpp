@@ -100,26 +100,42 @@ std::vector<float> Explosion() {
     return out;
 }
 
-// A burning fuse: bright hiss that sputters, with the odd spark.
-std::vector<float> Fuse() {
-    const int overlap = Samples(0.1f);
-    std::vector<float> raw(Samples(1.0f) + overlap);
-    Noise noise(53);
-    Noise sparks(59);
-    Wander sputter(61, 14);
-    Biquad hiss(Kind::Highpass, 2800, 0.7f);
-    Biquad sizzle(Kind::Bandpass, 6500, 1.5f);
-    float spark = 0;
+// A seamless loop of noise through two filters, its level wandering, with bursts popping in now
+// and then: the fuse's hiss and the flamethrower's roar.
+struct NoiseLoop {
+    float seconds, overlapSeconds;
+    std::uint32_t noiseSeed, burstSeed, wanderSeed;
+    float wanderHertz, wanderGain, levelBase, levelSwing;
+    Biquad first, second;
+    float firstGain, secondGain;
+    float burstChance, burstMin, burstMax, burstDecay;
+    float peak;
+};
+
+std::vector<float> Render(NoiseLoop loop) {
+    const int overlap = Samples(loop.overlapSeconds);
+    std::vector<float> raw(Samples(loop.seconds) + overlap);
+    Noise noise(loop.noiseSeed);
+    Noise bursts(loop.burstSeed);
+    Wander wander(loop.wanderSeed, loop.wanderHertz);
+    float burst = 0;
     for (auto& s : raw) {
         const float n = noise.Next();
-        if (sparks.Uniform(0, 1) < 0.0006f) spark = sparks.Uniform(0.5f, 1.0f);
-        spark *= 0.9f;
-        const float level = 0.6f + 0.4f * std::clamp(sputter.Next() * 6, -1.0f, 1.0f);
-        s = level * (0.5f * hiss.Process(n) + 0.9f * sizzle.Process(n)) + spark * sparks.Next();
+        if (bursts.Uniform(0, 1) < loop.burstChance) burst = bursts.Uniform(loop.burstMin, loop.burstMax);
+        burst *= loop.burstDecay;
+        const float level = loop.levelBase + loop.levelSwing * std::clamp(wander.Next() * loop.wanderGain, -1.0f, 1.0f);
+        s = level * (loop.firstGain * loop.first.Process(n) + loop.secondGain * loop.second.Process(n)) +
+            burst * bursts.Next();
     }
     auto out = CloseLoop(raw, overlap);
-    Normalise(out, 0.6f);
+    Normalise(out, loop.peak);
     return out;
+}
+
+// A burning fuse: bright hiss that sputters, with the odd spark.
+std::vector<float> Fuse() {
+    return Render({1.0f, 0.1f, 53, 59, 61, 14, 6, 0.6f, 0.4f, Biquad(Kind::Highpass, 2800, 0.7f),
+                   Biquad(Kind::Bandpass, 6500, 1.5f), 0.5f, 0.9f, 0.0006f, 0.5f, 1.0f, 0.9f, 0.6f});
 }
 
 // Rocket or firework: band of noise whose centre climbs, swelling in and dying away.
@@ -145,24 +161,8 @@ std::vector<float> Whoosh() {
 
 // Flamethrower roar: low filtered noise that flickers, with a crackling top.
 std::vector<float> Flame() {
-    const int overlap = Samples(0.15f);
-    std::vector<float> raw(Samples(1.2f) + overlap);
-    Noise noise(71);
-    Noise pops(73);
-    Wander flicker(79, 8);
-    Biquad roar(Kind::Lowpass, 650, 0.8f);
-    Biquad breath(Kind::Bandpass, 1600, 0.9f);
-    float pop = 0;
-    for (auto& s : raw) {
-        const float n = noise.Next();
-        if (pops.Uniform(0, 1) < 0.0008f) pop = pops.Uniform(0.2f, 0.5f);
-        pop *= 0.85f;
-        const float level = 0.75f + 0.25f * std::clamp(flicker.Next() * 8, -1.0f, 1.0f);
-        s = level * (2.0f * roar.Process(n) + 0.5f * breath.Process(n)) + pop * pops.Next();
-    }
-    auto out = CloseLoop(raw, overlap);
-    Normalise(out, 0.7f);
-    return out;
+    return Render({1.2f, 0.15f, 71, 73, 79, 8, 8, 0.75f, 0.25f, Biquad(Kind::Lowpass, 650, 0.8f),
+                   Biquad(Kind::Bandpass, 1600, 0.9f), 2.0f, 0.5f, 0.0008f, 0.2f, 0.5f, 0.85f, 0.7f});
 }
 
 // Engine hum: firing pulses on a 50 Hz fundamental. Every partial completes a whole number of

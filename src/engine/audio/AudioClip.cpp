@@ -53,16 +53,16 @@ AudioClip AudioClip::LoadWav(const std::filesystem::path& path) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) Fail(path, "no such file");
 
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec format{};
     WavBuffer wav;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(path.string().c_str(), &spec, &wav.data, &length))
+    if (!SDL_LoadWAV(path.string().c_str(), &format, &wav.data, &length))
         Fail(path, SDL_GetError());
 
     // SDL converts sample format and channels exactly; the rate we change ourselves, because
     // SDL's resampling stream drops the last few hundred frames of a clip.
     SDL_AudioCVT cvt{};
-    if (SDL_BuildAudioCVT(&cvt, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, Channels, spec.freq) < 0)
+    if (SDL_BuildAudioCVT(&cvt, format.format, format.channels, format.freq, AUDIO_F32SYS, Channels, format.freq) < 0)
         Fail(path, SDL_GetError());
     std::vector<Uint8> converted(static_cast<size_t>(length) * static_cast<size_t>(std::max(cvt.len_mult, 1)));
     std::copy(wav.data, wav.data + length, converted.begin());
@@ -72,7 +72,7 @@ AudioClip AudioClip::LoadWav(const std::filesystem::path& path) {
     const int convertedBytes = cvt.needed ? cvt.len_cvt : cvt.len;
     const auto* frames = reinterpret_cast<const float*>(converted.data());
     const int frameCount = convertedBytes / static_cast<int>(sizeof(float) * Channels);
-    std::vector<float> samples = Resample(frames, frameCount, spec.freq);
+    std::vector<float> samples = Resample(frames, frameCount, format.freq);
     if (samples.empty()) Fail(path, "holds no audio frames");
 
     return AudioClip(path.stem().string(), std::move(samples));
