@@ -94,7 +94,7 @@ void Collider::Attach() {
 }
 
 void Collider::AttachTo(RigidBody* body) {
-    DestroyFixtures();
+    DropFixturesForRebuild();
     if (_rigidBody) _rigidBody->DetachCollider(*this);
     _rigidBody = body;
     if (_rigidBody) {
@@ -140,13 +140,34 @@ void Collider::DestroyFixtures() {
     if (_rigidBody) _rigidBody->UpdateMass();
 }
 
+void Collider::DropFixturesForRebuild() {
+    _world->_rebuilding = this;
+    DestroyFixtures();
+    _world->_rebuilding = nullptr;
+}
+
+void Collider::WakeTouching() {
+    for (b2ContactEdge* edge = _staticBody->GetContactList(); edge; edge = edge->next) edge->other->SetAwake(true);
+}
+
+void Collider::WakeOverlapping() {
+    if (_fixtures.empty()) return;
+    struct Waker : b2QueryCallback {
+        bool ReportFixture(b2Fixture* fixture) override {
+            fixture->GetBody()->SetAwake(true);
+            return true;
+        }
+    } waker;
+    _world->Box2D().QueryAABB(&waker, ShapeBox());
+}
+
 void Collider::PlaceStaticBody() {
     const Transform& t = Object().GetTransform();
     _staticBody->SetTransform(ToB2(t.Position2D()), ToRadians(t.Angle()));
 }
 
 void Collider::Rebuild() {
-    DestroyFixtures();
+    DropFixturesForRebuild();
     _builtMaterial = CurrentMaterial();
     RememberShape();
     _builtFrame = ToBodyFrame();
@@ -156,6 +177,7 @@ void Collider::Rebuild() {
     ShapeSink sink(*this, frame);
     BuildShapes(sink);
     if (_rigidBody) _rigidBody->UpdateMass();
+    if (_staticBody) WakeOverlapping();
     _syncedVersion = Object().GetTransform().Version();
 }
 
@@ -173,8 +195,12 @@ void Collider::SyncFromTransform() {
     const uint64_t version = Object().GetTransform().Version();
     const bool fieldsChanged = !(CurrentMaterial() == _builtMaterial) || ShapeChanged();
     if (version == _syncedVersion && !fieldsChanged) return;
-    if (_staticBody) PlaceStaticBody();
+    if (_staticBody) {
+        WakeTouching();
+        PlaceStaticBody();
+    }
     if (fieldsChanged || !ToBodyFrame().Near(_builtFrame)) Rebuild();
+    else if (_staticBody) WakeOverlapping();
     _syncedVersion = version;
 }
 
@@ -182,23 +208,27 @@ void Collider::CatchUp() const {
     if (_world) _world->SyncTransforms();
 }
 
-Bounds2D Collider::Bounds() const {
-    CatchUp();
-    const glm::vec2 here = Object().GetTransform().Position2D();
-    if (_fixtures.empty()) return {here, here};
+b2AABB Collider::ShapeBox() const {
     b2AABB box;
+    box.lowerBound.Set(b2_maxFloat, b2_maxFloat);
+    box.upperBound.Set(-b2_maxFloat, -b2_maxFloat);
     const b2Transform& xf = Body()->GetTransform();
-    bool first = true;
     for (const b2Fixture* f : _fixtures) {
         const b2Shape* shape = f->GetShape();
         for (int32 child = 0; child < shape->GetChildCount(); ++child) {
             b2AABB piece;
             shape->ComputeAABB(&piece, xf, child);
-            if (first) box = piece;
-            else box.Combine(piece);
-            first = false;
+            box.Combine(piece);
         }
     }
+    return box;
+}
+
+Bounds2D Collider::Bounds() const {
+    CatchUp();
+    const glm::vec2 here = Object().GetTransform().Position2D();
+    if (_fixtures.empty()) return {here, here};
+    const b2AABB box = ShapeBox();
     return {ToGlm(box.lowerBound), ToGlm(box.upperBound)};
 }
 

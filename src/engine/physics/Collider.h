@@ -90,6 +90,13 @@ private:
     void AttachTo(RigidBody* body);  // drops the old fixtures and builds on the new body
     void Rebuild();
     void DestroyFixtures();
+    void DropFixturesForRebuild();
+    // Box2D looks at a pair only while one of its bodies is awake, and a bodiless collider never
+    // is: when it moves or changes, the bodies it touched (they may be out now) and those its new
+    // shapes reach (they may be in) are woken.
+    void WakeTouching();
+    void WakeOverlapping();
+    b2AABB ShapeBox() const;
     void SyncFromTransform();
     void Refilter();
     void PlaceStaticBody();

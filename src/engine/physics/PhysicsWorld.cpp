@@ -58,7 +58,11 @@ void PhysicsWorld::SetIterations(int velocity, int position) {
 }
 
 void PhysicsWorld::RemoveBody(RigidBody& body) { std::erase(_bodies, &body); }
-void PhysicsWorld::RemoveCollider(Collider& collider) { std::erase(_colliders, &collider); }
+void PhysicsWorld::RemoveCollider(Collider& collider) {
+    std::erase(_colliders, &collider);
+    // Its held pairs have no contact left whose end would tell; they are left now.
+    LeaveHeldPairs(_notices.size(), &collider);
+}
 void PhysicsWorld::RemoveJoint(Joint& joint) {
     std::erase(_joints, &joint);
 }
@@ -82,7 +86,10 @@ void PhysicsWorld::Step(float dt) {
         b->BeforeStep(dt);
     }
     SyncCollidersAndJoints();
+    // The leaves of rebuilt shapes happened before the step, so they come before its notices.
+    const size_t stepNotices = _notices.size();
     _world->Step(dt, _velocityIterations, _positionIterations);
+    LeaveHeldPairs(stepNotices);
     for (RigidBody* b : _bodies) b->AfterStep();
     BreakJoints(dt);
     DeliverNotices();
@@ -164,7 +171,7 @@ void PhysicsWorld::RefilterAll() {
 
 // --- contacts ---
 
-bool PhysicsWorld::CountPair(const Collider* a, const Collider* b, bool trigger, int delta) {
+bool PhysicsWorld::CountPair(Collider* a, Collider* b, bool trigger, int delta, bool hold) {
     auto it = std::find_if(_pairs.begin(), _pairs.end(), [&](const Pair& p) {
         return p.trigger == trigger && ((p.a == a && p.b == b) || (p.a == b && p.b == a));
     });
@@ -174,9 +181,25 @@ bool PhysicsWorld::CountPair(const Collider* a, const Collider* b, bool trigger,
         return true;
     }
     it->touching += delta;
-    if (it->touching > 0) return false;
+    if (it->touching > 0 || hold) return false;
     _pairs.erase(it);
     return true;
+}
+
+PhysicsWorld::Notice PhysicsWorld::TriggerExit(Collider* a, Collider* b) {
+    Notice n{NoticeKind::TriggerExit, {}};
+    n.collision.ThisCollider = a;
+    n.collision.OtherCollider = b;
+    return n;
+}
+
+void PhysicsWorld::LeaveHeldPairs(size_t at, const Collider* collider) {
+    const bool tell = CollisionListener::AnyExist();
+    std::erase_if(_pairs, [&](const Pair& p) {
+        if (p.touching > 0 || (collider && p.a != collider && p.b != collider)) return false;
+        if (tell) _notices.insert(_notices.begin() + static_cast<std::ptrdiff_t>(at++), TriggerExit(p.a, p.b));
+        return true;
+    });
 }
 
 void PhysicsWorld::BeginContact(b2Contact* contact) {
@@ -224,11 +247,15 @@ void PhysicsWorld::EndContact(b2Contact* contact) {
     }
     Collider* ca = ColliderOf(fa);
     Collider* cb = ColliderOf(fb);
-    if (!ca || !cb || !CountPair(ca, cb, true, -1) || !CollisionListener::AnyExist()) return;
-    Notice n{NoticeKind::TriggerExit, {}};
-    n.collision.ThisCollider = ca;
-    n.collision.OtherCollider = cb;
-    _notices.push_back(std::move(n));
+    if (!ca || !cb) return;
+    const bool rebuilt = _rebuilding && (ca == _rebuilding || cb == _rebuilding);
+    if (rebuilt) {
+        // The next step must look at the pair again, even when both sides lie still.
+        fa->GetBody()->SetAwake(true);
+        fb->GetBody()->SetAwake(true);
+    }
+    if (!CountPair(ca, cb, true, -1, rebuilt) || !CollisionListener::AnyExist()) return;
+    _notices.push_back(TriggerExit(ca, cb));
 }
 
 void PhysicsWorld::SayGoodbye(b2Joint* joint) {

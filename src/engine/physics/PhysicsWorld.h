@@ -88,9 +88,11 @@ private:
         NoticeKind kind;
         Collision2D collision;  // ThisCollider/OtherCollider name the two sides for every kind
     };
+    // Touching fixture pairs of two colliders. A trigger pair at 0 is one whose shapes were
+    // rebuilt: its leave waits for the next step to tell whether the new shapes still overlap.
     struct Pair {
-        const Collider* a;
-        const Collider* b;
+        Collider* a;
+        Collider* b;
         int touching;
         bool trigger;
     };
@@ -124,8 +126,12 @@ private:
     void EndContact(b2Contact* contact) override;
     void SayGoodbye(b2Joint* joint) override;
     void SayGoodbye(b2Fixture* fixture) override;
-    // Counts touching fixture pairs of two colliders; true when the count changed to or from 0.
-    bool CountPair(const Collider* a, const Collider* b, bool trigger, int delta);
+    // Counts touching fixture pairs of two colliders; true when the pair began or ended. A trigger
+    // pair that a rebuild ends is held at 0 instead, and taken up again without a notice.
+    bool CountPair(Collider* a, Collider* b, bool trigger, int delta, bool hold = false);
+    // Raises the leaves of held pairs, at `at` in the notices; only those of `collider` if given.
+    void LeaveHeldPairs(size_t at, const Collider* collider = nullptr);
+    static Notice TriggerExit(Collider* a, Collider* b);
 
     std::unique_ptr<b2World> _world;
     b2Body* _ground = nullptr;
@@ -143,6 +149,7 @@ private:
     DebugGeometry _debugGeometry;
     bool _debugDraw = false;
     bool _delivering = false;
+    const Collider* _rebuilding = nullptr;  // whose fixtures are being dropped to be built anew
     int _layerListener = 0;
 };
 

@@ -6,7 +6,6 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "game/core/EventBus.h"
 #include "game/input/InputController.h"
@@ -103,16 +102,7 @@ void SelectController::TickTouch(glm::vec2 position) {
     if (!_selectionBoxCollder) return;
     _selectionBoxCollder->Offset = BoxViewWorldPosition();
     _selectionBoxCollder->Size = glm::abs(_startPosTouchInScreenPoint - position);
-    const std::vector<ka::Collider*> overlapping =
-        ka::Physics::OverlapBox(_selectionBoxCollder->Offset, _selectionBoxCollder->Size, 0);
-    if (Paused()) {
-        PausedUpdate(overlapping);
-        return;
-    }
-    // The box has no body of its own, and the world does not look at a pair whose only body sleeps:
-    // items lying still would never be reported.
-    for (ka::Collider* collider : overlapping)
-        if (ka::RigidBody* body = collider->AttachedRigidBody()) body->WakeUp();
+    if (Paused()) PausedUpdate(ka::Physics::OverlapBox(_selectionBoxCollder->Offset, _selectionBoxCollder->Size, 0));
 }
 
 void SelectController::PausedUpdate(const std::vector<ka::Collider*>& colliders) {

@@ -1,5 +1,6 @@
 #include "PhysicsFixture.h"
 
+#include <initializer_list>
 #include <vector>
 
 #include "engine/physics/CircleCollider.h"
@@ -104,6 +105,80 @@ TEST_F(PhysicsTest, TriggerEnterAndLeaveIncludingDisableAndDestroy) {
     EXPECT_EQ(Whats(ear), (std::vector<std::string>{"enter Shape", "exit Shape", "enter Shape", "exit Shape",
                                                       "enter Shape", "exit Shape"}));
     for (const auto& e : ear.log) EXPECT_FALSE(e.inStep);
+}
+
+// Boxes resting on the floor until Box2D puts them to sleep.
+class RestingBoxTest : public PhysicsTest {
+protected:
+    SceneObject* Resting(const std::string& name, float x) { return Box(name, {x, 0.5f}, {1, 1}, true); }
+    void Sleep(std::initializer_list<SceneObject*> boxes) {
+        Run(60);
+        for (SceneObject* b : boxes) ASSERT_TRUE(b->GetComponent<RigidBody>()->IsSleeping()) << b->Name();
+    }
+    BoxCollider* Zone(glm::vec2 position, glm::vec2 size) {
+        SceneObject* zone = Box("Zone", position, size, false);
+        zone->AddComponent<Recorder>()->heard = &ear;
+        auto* trigger = zone->GetComponent<BoxCollider>();
+        trigger->IsTrigger = true;
+        return trigger;
+    }
+    Heard ear;
+};
+
+TEST_F(RestingBoxTest, StaticTriggerNoticesSleepingBodiesWhenBuiltOrMoved) {
+    Floor();
+    SceneObject* box = Resting("Box", 0);
+    Sleep({box});
+    BoxCollider* zone = Zone({0, 0.5f}, {2, 2});
+    Run(1);
+    EXPECT_EQ(Whats(ear), std::vector<std::string>{"enter Box"});
+
+    struct Move {
+        float x;
+        const char* heard;
+    };
+    for (const Move& move : {Move{5, "exit Box"}, Move{0.5f, "enter Box"}}) {
+        Sleep({box});
+        ear.log.clear();
+        zone->GetTransform().SetPosition({move.x, 0.5f, 0});
+        Run(1);
+        EXPECT_EQ(Whats(ear), std::vector<std::string>{move.heard}) << "moved to " << move.x;
+    }
+}
+
+TEST_F(RestingBoxTest, ResizedTriggerReportsOnlyRealOverlapChanges) {
+    Floor();
+    SceneObject* a = Resting("A", -2);
+    SceneObject* b = Resting("B", 2);
+    Sleep({a, b});
+    BoxCollider* zone = Zone({-2, 0.5f}, {2, 2});
+    Run(1);
+    ASSERT_EQ(Whats(ear), std::vector<std::string>{"enter A"});
+
+    ear.log.clear();
+    zone->Size = {3, 3};
+    Run(1);
+    zone->Offset = {0.5f, 0};
+    Run(1);
+    EXPECT_TRUE(ear.log.empty()) << "A never left the zone";
+
+    // Leaves first, as they happened when the shape was rebuilt, then the enters of the step.
+    zone->Size = {2, 2};
+    zone->Offset = {4, 0};
+    Run(1);
+    EXPECT_EQ(Whats(ear), (std::vector<std::string>{"exit A", "enter B"}));
+    ear.log.clear();
+    Run(30);
+    EXPECT_TRUE(ear.log.empty());
+
+    // Switched off between the rebuild and the step that would have taken the pair up again.
+    zone->Size = {2.5f, 2.5f};
+    world.SyncTransforms();
+    zone->SetEnabled(false);
+    ASSERT_EQ(Whats(ear), std::vector<std::string>{"exit B"});
+    EXPECT_FALSE(ear.log[0].inStep);
+    Run(2);
+    EXPECT_EQ(ear.log.size(), 1u);
 }
 
 }  // namespace

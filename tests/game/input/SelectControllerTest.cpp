@@ -94,9 +94,6 @@ TEST_P(SelectControllerTest, TheBoxSelectsWhatItOverlapsAndTheSelectionOutlivesT
 }
 
 TEST_P(SelectControllerTest, AnItemLeavesWhenAnyOfItsCollidersLeavesTheBox) {
-    // Running, the physics world rebuilds the resized box and reports every collider still inside
-    // as leaving and entering again, so the cart's body brings it straight back.
-    if (!Paused()) GTEST_SKIP() << "a resized trigger re-reports the colliders inside it";
     // The cart's body spans x -1..1, its bumper 1..2.
     ka::SceneObject* cart = Spawn("TestCart", {0, -3.5f});
     Settle();
