@@ -15,19 +15,15 @@
 #include "engine/data/SceneLoader.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
+#include "support/TempFolder.h"
 
 namespace testsupport {
 
 // Every test program gets its own settings folder, made fresh when it starts.
 inline const std::filesystem::path& DataFolder() {
-    static const std::filesystem::path folder = [] {
-        std::string pattern = (std::filesystem::temp_directory_path() / "knockabout-test-XXXXXX").string();
-        const char* made = mkdtemp(pattern.data());
-        std::filesystem::path path = made ? made : pattern;
-        setenv("KNOCKABOUT_DATA_DIR", path.c_str(), 1);
-        return path;
-    }();
-    return folder;
+    static const TempFolder folder("knockabout-test");
+    [[maybe_unused]] static const bool exported = setenv("KNOCKABOUT_DATA_DIR", folder.Path().c_str(), 1) == 0;
+    return folder.Path();
 }
 
 class GameTest : public ::testing::Test {

@@ -12,6 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/data/Template.h"
+#include "support/TempFolder.h"
 
 namespace ka::test {
 
@@ -20,8 +21,6 @@ class DataFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         _savedRoots = AssetRoots::Default().Roots();
-        std::string pattern = (std::filesystem::temp_directory_path() / "ka-data-XXXXXX").string();
-        root = ::mkdtemp(pattern.data());
         AssetRoots::Default().AddOverlay(root);
         TemplateLibrary::Default().Clear();
         SetLogQuiet(true);
@@ -32,8 +31,6 @@ protected:
         SetLogQuiet(false);
         TemplateLibrary::Default().Clear();
         AssetRoots::Default().SetRoots(_savedRoots);
-        std::error_code ignored;
-        std::filesystem::remove_all(root, ignored);
     }
 
     void Write(const std::string& relative, const std::string& text) {
@@ -48,7 +45,11 @@ protected:
         engine = std::make_unique<Engine>();
     }
 
-    std::filesystem::path root;
+private:
+    testsupport::TempFolder _folder{"ka-data"};
+
+protected:
+    const std::filesystem::path root = _folder.Path();
     std::unique_ptr<Engine> engine;
 
 private:

@@ -10,6 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include "support/TempFolder.h"
+
+#include "support/TempFolder.h"
+
 namespace ka {
 namespace {
 
@@ -84,8 +88,8 @@ TEST_F(LinkOpenerTest, ReportsALauncherThatCannotStart) {
 // The system launcher for real, with a stand-in xdg-open on PATH that writes down its arguments:
 // a shell anywhere on the way would split the address or run the commands inside it.
 TEST(SystemLinkLauncherTest, StartsXdgOpenWithTheAddressAsItsOnlyArgument) {
-    char pattern[] = "/tmp/ka-link-XXXXXX";
-    const std::filesystem::path folder = ::mkdtemp(pattern);
+    const testsupport::TempFolder temp("ka-link");
+    const std::filesystem::path& folder = temp.Path();
     const std::filesystem::path record = folder / "args";
     const std::filesystem::path touched = folder / "touched";
     {
@@ -113,7 +117,6 @@ TEST(SystemLinkLauncherTest, StartsXdgOpenWithTheAddressAsItsOnlyArgument) {
     const std::string args{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     EXPECT_EQ(args, "1\n" + hostile + "\n");
     EXPECT_FALSE(std::filesystem::exists(touched));
-    std::filesystem::remove_all(folder);
 }
 #endif
 

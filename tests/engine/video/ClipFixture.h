@@ -12,6 +12,7 @@
 #include "engine/render/Texture.h"
 #include "engine/video/VideoClipLibrary.h"
 #include "engine/video/VideoClipWriter.h"
+#include "support/TempFolder.h"
 
 namespace ka::test {
 
@@ -20,8 +21,6 @@ namespace ka::test {
 class ClipFixture : public ::testing::Test {
 protected:
     ClipFixture() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "ka-video-XXXXXX").string();
-        folder = ::mkdtemp(pattern.data());
         AssetRoots::Default().AddOverlay(folder);
         VideoClipLibrary::Default().Clear();
     }
@@ -29,8 +28,6 @@ protected:
         AssetRoots::Default().SetRoots(_roots);
         VideoClipLibrary::Default().Clear();
         Texture::ClearCache();
-        std::error_code ignored;
-        std::filesystem::remove_all(folder, ignored);
     }
 
     static std::vector<std::uint8_t> Solid(int width, int height, Color c) {
@@ -51,7 +48,11 @@ protected:
         std::ofstream(folder / relative) << text;
     }
 
-    std::filesystem::path folder;
+private:
+    testsupport::TempFolder _temp{"ka-video"};
+
+protected:
+    const std::filesystem::path folder = _temp.Path();
 
 private:
     std::vector<std::filesystem::path> _roots = AssetRoots::Default().Roots();

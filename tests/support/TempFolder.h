@@ -6,14 +6,15 @@
 #include <iterator>
 #include <string>
 
-namespace ka::test {
+namespace testsupport {
 
 // A fresh folder under the system's temporary folder, removed with everything in it.
 class TempFolder {
 public:
-    TempFolder() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "ka-store-XXXXXX").string();
-        _path = ::mkdtemp(pattern.data());
+    explicit TempFolder(const std::string& prefix = "knockabout") {
+        std::string pattern = (std::filesystem::temp_directory_path() / (prefix + "-XXXXXX")).string();
+        const char* made = ::mkdtemp(pattern.data());
+        _path = made ? made : pattern;
     }
     ~TempFolder() {
         std::error_code ignored;
@@ -37,4 +38,4 @@ inline void WriteText(const std::filesystem::path& file, const std::string& text
     std::ofstream(file, std::ios::binary) << text;
 }
 
-}  // namespace ka::test
+}  // namespace testsupport
