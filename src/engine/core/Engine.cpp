@@ -56,10 +56,7 @@ void Engine::Wake(SceneObject& root) {
         for (auto it = o->_children.rbegin(); it != o->_children.rend(); ++it) stack.push_back(it->get());
     }
     for (SceneObject* o : order)
-        for (const auto& c : o->_components) {
-            if (!c->_type) c->_type = TypeRegistry::Find(typeid(*c));
-            Register(*c);
-        }
+        for (const auto& c : o->_components) Register(*c);
     for (SceneObject* o : order) {
         if (!o->_activeInHierarchy) continue;
         for (size_t i = 0; i < o->_components.size(); ++i) {

@@ -145,25 +145,18 @@ void Renderer::DrawFrame() {
 }
 
 void Renderer::DrawWorld(const Camera* camera) {
-    struct Item {
-        int layer;
-        int order;
-        float depth;
-        std::uint64_t creation;
-        Renderable* renderable;
-    };
-    std::vector<Item> items;
-    items.reserve(Renderable::All().size());
+    std::vector<DrawItem>& items = _drawList;  // kept between frames, so drawing allocates nothing
+    items.clear();
     for (Renderable* r : Renderable::All())
         if (r->Visible && r->IsActiveAndEnabled())
             items.push_back({SortingLayers::Order(r->SortingLayer), r->OrderInLayer, r->GetTransform().Position().z,
                              r->CreationIndex(), r});
     // Further back (larger z) first, as a camera looking into the screen sees it.
-    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+    std::sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {
         return std::tie(a.layer, a.order, b.depth, a.creation) < std::tie(b.layer, b.order, a.depth, b.creation);
     });
     _drawingWorld = true;
-    for (const Item& item : items) item.renderable->Draw(*this, *camera);
+    for (const DrawItem& item : items) item.renderable->Draw(*this, *camera);
     _drawingWorld = false;
 }
 

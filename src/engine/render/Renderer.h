@@ -53,6 +53,7 @@ class Engine;
 class Texture;
 class Sprite;
 class Camera;
+class Renderable;
 class TextCache;
 class PostEffects;
 
@@ -157,6 +158,14 @@ private:
     bool _framePending = false;  // drawn on demand: a frame was asked for but not drawn yet
     bool _drawOnDemand;
     bool _drawingWorld = false;
+    struct DrawItem {
+        int layer;
+        int order;
+        float depth;
+        std::uint64_t creation;
+        Renderable* renderable;
+    };
+    std::vector<DrawItem> _drawList;
     // Reused between draws.
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;
