@@ -55,15 +55,23 @@ void Game::OnClickSlowMotion() {
         ka::Time::SetFixedDeltaTime(_startFixedDeltaTime);
     } else {
         _isSlowMoEnable = true;
-        ka::Time::SetTimeScale(SlowScaleTime());
-        ka::Time::SetFixedDeltaTime(_startFixedDeltaTime * SlowScaleTime());
+        ApplySlowTimeScale();
     }
 }
 
 void Game::OnChangeTS() {
-    if (!_isSlowMoEnable) return;
+    if (_isSlowMoEnable) ApplySlowTimeScale();
+}
+
+// The fixed step shrinks with the time scale, so slow motion steps as often per real second.
+void Game::ApplySlowTimeScale() {
     ka::Time::SetTimeScale(SlowScaleTime());
     ka::Time::SetFixedDeltaTime(_startFixedDeltaTime * SlowScaleTime());
+}
+
+bool Game::IsPhysicsPaused() {
+    ka::PhysicsWorld* world = ka::PhysicsWorld::Current();
+    return world && world->Mode() == ka::SimulationMode::Script;
 }
 
 void Game::OnChangePP() {

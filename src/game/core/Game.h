@@ -17,6 +17,8 @@ public:
     void OnChangePP();
 
     bool IsSlowMoEnable() const { return _isSlowMoEnable; }
+    // The physics stands still (script-stepped): controllers then move things by hand.
+    static bool IsPhysicsPaused();
 
     static void Declare(ka::Fields<Game>& f);
 
@@ -25,6 +27,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    void ApplySlowTimeScale();
+
     ka::Ref<ka::Camera> _cameraSettings;
     float _startFixedDeltaTime = 0;
     float _startTimeScale = 0;

@@ -9,17 +9,13 @@
 #include "engine/physics/RigidBody.h"
 #include "game/input/InputController.h"
 #include "game/input/SelectController.h"
+#include "game/core/Game.h"
 #include "game/items/Item.h"
 #include "game/ui/UIController.h"
 
 namespace game {
 namespace {
 constexpr float degreesPerRadian = 57.29578f;
-
-bool Paused() {
-    ka::PhysicsWorld* world = ka::PhysicsWorld::Current();
-    return world && world->Mode() == ka::SimulationMode::Script;
-}
 
 // The signed angle the second finger swept around the grabbed object since the last frame,
 // counterclockwise positive.
@@ -90,7 +86,7 @@ void GrabController::StartTouch(glm::vec2 position) {
     offset = position - grabbed->GetTransform().Position2D();
     _item = item;
     item->StartFirstTouch(&collider);
-    if (ItemIsSelected() && Paused()) {
+    if (ItemIsSelected() && Game::IsPhysicsPaused()) {
         for (Item* selected : _selectController->SelectedItems())
             _offsets.push_back(position - selected->GetTransform().Position2D());
     }
@@ -99,7 +95,7 @@ void GrabController::StartTouch(glm::vec2 position) {
 
 void GrabController::TickTouch(glm::vec2 position) {
     if (_grabJoint) _grabJoint->Target = position;
-    if (!Paused()) return;
+    if (!Game::IsPhysicsPaused()) return;
     if (_offsets.empty()) {
         if (_grabbedObject) _grabbedObject->GetTransform().SetPosition(glm::vec3(position - offset, 0));
         return;
@@ -144,7 +140,7 @@ void GrabController::TickDoubleTouch(glm::vec2 position1, glm::vec2 position2) {
     _rotatePreviousHitPos = _rotateNewHitPos;
     _rotateNewHitPos = position2 - grabbed.Position2D();
     const float angle = SweptAngle(_rotatePreviousHitPos, _rotateNewHitPos);
-    if (Paused()) {
+    if (Game::IsPhysicsPaused()) {
         const glm::vec2 pivot(_cachedPos1);
         if (ItemIsSelected()) {
             for (Item* selected : _selectController->SelectedItems()) TurnAbout(selected->GetTransform(), pivot, angle);
@@ -165,7 +161,7 @@ void GrabController::TickDoubleTouch(glm::vec2 position1, glm::vec2 position2) {
 
 void GrabController::EndDoubleTouch(glm::vec2 position1, glm::vec2) {
     // Offsets are renewed only for a group grab; a grab that began while running stays a single one.
-    if (ItemIsSelected() && Paused() && !_offsets.empty()) {
+    if (ItemIsSelected() && Game::IsPhysicsPaused() && !_offsets.empty()) {
         const std::vector<Item*> selection = _selectController->SelectedItems();
         _offsets.resize(selection.size());
         for (size_t i = 0; i < selection.size(); ++i) _offsets[i] = position1 - selection[i]->GetTransform().Position2D();

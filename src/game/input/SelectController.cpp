@@ -9,15 +9,11 @@
 #include "engine/render/Camera.h"
 #include "game/core/EventBus.h"
 #include "game/input/InputController.h"
+#include "game/core/Game.h"
 #include "game/items/Item.h"
 
 namespace game {
 namespace {
-bool Paused() {
-    ka::PhysicsWorld* world = ka::PhysicsWorld::Current();
-    return world && world->Mode() == ka::SimulationMode::Script;
-}
-
 bool Contains(const std::vector<ka::Ref<ka::Collider>>& colliders, const ka::Collider* collider) {
     return std::any_of(colliders.begin(), colliders.end(), [&](const ka::Ref<ka::Collider>& c) { return c == collider; });
 }
@@ -102,7 +98,7 @@ void SelectController::TickTouch(glm::vec2 position) {
     if (!_selectionBoxCollder) return;
     _selectionBoxCollder->Offset = BoxViewWorldPosition();
     _selectionBoxCollder->Size = glm::abs(_startPosTouchInScreenPoint - position);
-    if (Paused()) PausedUpdate(ka::Physics::OverlapBox(_selectionBoxCollder->Offset, _selectionBoxCollder->Size, 0));
+    if (Game::IsPhysicsPaused()) PausedUpdate(ka::Physics::OverlapBox(_selectionBoxCollder->Offset, _selectionBoxCollder->Size, 0));
 }
 
 void SelectController::PausedUpdate(const std::vector<ka::Collider*>& colliders) {
