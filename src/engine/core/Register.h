@@ -14,17 +14,17 @@ class Fields {
 public:
     explicit Fields(TypeInfo& info) : _info(info) {}
 
+    // Tuning: set by templates and scenes, and dumped.
     template <class C, class M>
         requires std::is_base_of_v<C, T>
     Fields& Field(std::string name, M C::*member) {
-        _info.fields.push_back(FieldInfo{
-            std::move(name),
-            [member](Component& c, const Json& j, LoadContext& ctx) {
-                FieldCodec<M>::Read(j, static_cast<T&>(c).*member, ctx);
-            },
-            [member](const Component& c) -> Json { return FieldCodec<M>::Write(static_cast<const T&>(c).*member); },
-        });
-        return *this;
+        return Add(std::move(name), member, false);
+    }
+    // Run-time state the type keeps for itself: dumped, and refused by name when data sets it.
+    template <class C, class M>
+        requires std::is_base_of_v<C, T>
+    Fields& State(std::string name, M C::*member) {
+        return Add(std::move(name), member, true);
     }
 
     template <class C>
@@ -61,6 +61,19 @@ public:
     }
 
 private:
+    template <class C, class M>
+    Fields& Add(std::string name, M C::*member, bool state) {
+        _info.fields.push_back(FieldInfo{
+            std::move(name),
+            state,
+            [member](Component& c, const Json& j, LoadContext& ctx) {
+                FieldCodec<M>::Read(j, static_cast<T&>(c).*member, ctx);
+            },
+            [member](const Component& c) -> Json { return FieldCodec<M>::Write(static_cast<const T&>(c).*member); },
+        });
+        return *this;
+    }
+
     TypeInfo& _info;
 };
 

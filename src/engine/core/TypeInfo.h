@@ -14,6 +14,8 @@ class LoadContext;
 
 struct FieldInfo {
     std::string name;
+    // Run-time state: dumped for watching a run, never set from data. The other fields are tuning.
+    bool state = false;
     std::function<void(Component&, const nlohmann::json&, LoadContext&)> read;
     std::function<nlohmann::json(const Component&)> write;
 };

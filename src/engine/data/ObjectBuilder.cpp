@@ -15,6 +15,14 @@ namespace {
 const char* const objectKeys[] = {"name", "template", "tag", "layer", "active", "position",
                                   "rotation", "scale", "components", "children"};
 
+// What a message says a type takes from data: its tuning fields, not its run-time state.
+std::string TuningList(const TypeInfo& type) {
+    std::string known;
+    for (const FieldInfo* f : type.AllFields())
+        if (!f->state) known += (known.empty() ? "" : ", ") + f->name;
+    return known.empty() ? "it takes none" : "it takes " + known;
+}
+
 std::string Joined(const std::vector<std::string>& parts) {
     std::string out;
     for (const auto& p : parts) {
@@ -37,7 +45,9 @@ private:
 
 ObjectBuilder::ObjectBuilder(TemplateLibrary& library, std::string file) : _library(library), _file(std::move(file)) {}
 
-void ObjectBuilder::Fail(const std::string& expected) { throw LoadError(_file, Joined(_where), expected); }
+void ObjectBuilder::Fail(const std::string& expected) { throw LoadError(Label(), Joined(_where), expected); }
+
+std::string ObjectBuilder::Label() const { return _baseFile.empty() ? _file : _file + " (based on " + _baseFile + ")"; }
 
 void ObjectBuilder::DeferReference(std::string path, std::function<std::string(SceneObject*)> bind) {
     _pending.push_back({std::move(path), Joined(_where), std::move(bind)});
@@ -55,7 +65,7 @@ std::unique_ptr<SceneObject> ObjectBuilder::BuildTree(const nlohmann::json& node
     std::vector<Pending> outer;
     outer.swap(_pending);
     Step step(_where, where);
-    auto root = BuildNode(node);
+    auto root = BuildNode(node, true);
     SceneObject* rootPtr = root.get();
     Bind(_pending, [rootPtr](const std::string& path) { return rootPtr->Find(path); });
     _pending.swap(outer);
@@ -70,7 +80,7 @@ std::vector<std::unique_ptr<SceneObject>> ObjectBuilder::BuildRoots(const nlohma
     outer.swap(_pending);
     for (size_t i = 0; i < nodes.size(); ++i) {
         Step item(_where, "[" + std::to_string(i) + "]");
-        roots.push_back(BuildNode(nodes[i]));
+        roots.push_back(BuildNode(nodes[i], false));
     }
     Bind(_pending, [&roots](const std::string& path) -> SceneObject* {
         const size_t slash = path.find('/');
@@ -87,25 +97,19 @@ std::vector<std::unique_ptr<SceneObject>> ObjectBuilder::BuildRoots(const nlohma
 void ObjectBuilder::Bind(std::vector<Pending>& pending, const std::function<SceneObject*(const std::string&)>& find) {
     for (auto& p : pending) {
         SceneObject* target = find(p.path);
-        if (!target) throw LoadError(_file, p.where, "no object at the path \"" + p.path + "\"");
+        if (!target) throw LoadError(Label(), p.where, "no object at the path \"" + p.path + "\"");
         const std::string problem = p.bind(target);
-        if (!problem.empty()) throw LoadError(_file, p.where, "\"" + p.path + "\": " + problem);
+        if (!problem.empty()) throw LoadError(Label(), p.where, "\"" + p.path + "\": " + problem);
     }
     pending.clear();
 }
 
-std::unique_ptr<SceneObject> ObjectBuilder::BuildNode(const nlohmann::json& node) {
+std::unique_ptr<SceneObject> ObjectBuilder::BuildNode(const nlohmann::json& node, bool templateTop) {
     if (!node.is_object()) Fail("expected an object, got " + node.dump());
-    for (const auto& [key, value] : node.items()) {
-        bool known = false;
-        for (const char* k : objectKeys) known = known || key == k;
-        if (!known) {
-            Step step(_where, key);
-            Fail("unknown key; an object has name, template, tag, layer, active, position, rotation, scale, "
-                 "components, children");
-        }
-    }
-    if (node.contains("template")) return BuildFromTemplate(node);
+    CheckKeys(node, templateTop);
+    if (node.contains("template") && node.contains("base")) Fail("an object has a template or a base, not both");
+    const char* source = node.contains("template") ? "template" : node.contains("base") ? "base" : nullptr;
+    if (source) return BuildFromTemplate(node, source);
 
     std::string name = "Object";
     if (node.contains("name")) {
@@ -113,60 +117,107 @@ std::unique_ptr<SceneObject> ObjectBuilder::BuildNode(const nlohmann::json& node
         FieldCodec<std::string>::Read(node["name"], name, *this);
     }
     auto object = std::make_unique<SceneObject>(name);
-    ApplyPlacement(node, *object);
+    Apply(node, *object, false);
+    return object;
+}
+
+void ObjectBuilder::CheckKeys(const nlohmann::json& node, bool templateTop) {
+    for (const auto& [key, value] : node.items()) {
+        bool known = templateTop && key == "base";
+        for (const char* k : objectKeys) known = known || key == k;
+        if (known) continue;
+        std::string keys;
+        for (const char* k : objectKeys) keys += std::string(keys.empty() ? "" : ", ") + k;
+        Step step(_where, key);
+        Fail("unknown key; an object has " + keys + (templateTop ? ", and a template may have a base" : ""));
+    }
+}
+
+void ObjectBuilder::Apply(const nlohmann::json& node, SceneObject& object, bool overriding) {
+    ApplyPlacement(node, object);
+    const size_t ownComponents = object._components.size();
     if (node.contains("components")) {
         Step step(_where, "components");
         const auto& list = node["components"];
         if (!list.is_array()) Fail("expected a list of components");
         for (size_t i = 0; i < list.size(); ++i) {
             Step item(_where, "[" + std::to_string(i) + "]");
-            BuildComponent(list[i], *object);
+            Component* existing = overriding ? MatchComponent(list[i], object, ownComponents) : nullptr;
+            if (existing) ReadFields(list[i], *existing);
+            else BuildComponent(list[i], object);
         }
     }
+    const size_t ownChildren = object._children.size();
     if (node.contains("children")) {
         Step step(_where, "children");
         const auto& list = node["children"];
         if (!list.is_array()) Fail("expected a list of objects");
         for (size_t i = 0; i < list.size(); ++i) {
             Step item(_where, "[" + std::to_string(i) + "]");
-            auto child = BuildNode(list[i]);
-            child->_parent = object.get();
-            child->RefreshActiveInHierarchy(object->ActiveInHierarchy());
-            object->_children.push_back(std::move(child));
+            if (SceneObject* existing = overriding ? MatchChild(list[i], object, ownChildren) : nullptr) {
+                CheckKeys(list[i], false);
+                Apply(list[i], *existing, true);
+                continue;
+            }
+            auto child = BuildNode(list[i], false);
+            child->_parent = &object;
+            child->RefreshActiveInHierarchy(object.ActiveInHierarchy());
+            object._children.push_back(std::move(child));
         }
     }
-    return object;
 }
 
-std::unique_ptr<SceneObject> ObjectBuilder::BuildFromTemplate(const nlohmann::json& node) {
-    std::string name;
-    {
-        Step step(_where, "template");
-        FieldCodec<std::string>::Read(node["template"], name, *this);
+Component* ObjectBuilder::MatchComponent(const nlohmann::json& entry, SceneObject& object, size_t count) {
+    if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) return nullptr;
+    const std::string typeName = entry["type"].get<std::string>();
+    Component* found = nullptr;
+    for (size_t i = 0; i < count; ++i) {
+        Component* c = object._components[i].get();
+        if (c->TypeName() != typeName) continue;
+        if (found) {
+            Step step(_where, "type");
+            Fail("the template has more than one " + typeName + " on \"" + object.Name() +
+                 "\", so an override cannot tell which one it changes");
+        }
+        found = c;
     }
+    return found;
+}
+
+SceneObject* ObjectBuilder::MatchChild(const nlohmann::json& node, SceneObject& object, size_t count) {
+    // A child that names a template is a new object; any other child changes the one of its name.
+    if (!node.is_object() || node.contains("template") || !node.contains("name") || !node["name"].is_string())
+        return nullptr;
+    const std::string name = node["name"].get<std::string>();
+    for (size_t i = 0; i < count; ++i)
+        if (object._children[i]->Name() == name) return object._children[i].get();
+    return nullptr;
+}
+
+std::unique_ptr<SceneObject> ObjectBuilder::BuildFromTemplate(const nlohmann::json& node, const char* source) {
+    std::string name;
     const Template* tmpl = nullptr;
     {
-        Step step(_where, "template");
+        Step step(_where, source);
+        FieldCodec<std::string>::Read(node[source], name, *this);
         tmpl = FindTemplate(name);
-    }
-    if (node.contains("components") || node.contains("children"))
-        Fail("an object made from a template takes its components and children from the template");
-    if (tmpl->file == _file || std::find(_enclosingFiles.begin(), _enclosingFiles.end(), tmpl->file) != _enclosingFiles.end()) {
-        Step step(_where, "template");
-        Fail("the template \"" + name + "\" would contain itself without end");
+        if (tmpl->file == _file ||
+            std::find(_enclosingFiles.begin(), _enclosingFiles.end(), tmpl->file) != _enclosingFiles.end())
+            Fail("the template \"" + name + "\" would contain itself without end");
     }
     ObjectBuilder inner(_library, tmpl->file);
     inner._enclosingFiles = _enclosingFiles;
     inner._enclosingFiles.push_back(_file);
     auto object = inner.BuildTree(tmpl->root, "");
     object->SetTemplateName(tmpl->name);
+    if (std::string_view(source) == "base") _baseFile = tmpl->file;
     if (node.contains("name")) {
         Step step(_where, "name");
         std::string objectName;
         FieldCodec<std::string>::Read(node["name"], objectName, *this);
         object->SetName(objectName);
     }
-    ApplyPlacement(node, *object);
+    Apply(node, *object, true);
     return object;
 }
 
@@ -192,7 +243,8 @@ void ObjectBuilder::ApplyPlacement(const nlohmann::json& node, SceneObject& obje
         bool active = true;
         FieldCodec<bool>::Read(node["active"], active, *this);
         object._activeSelf = active;
-        object.RefreshActiveInHierarchy(true);  // a template's tree is already built below it
+        // The tree below is already built; an override may also change a child deep inside it.
+        object.RefreshActiveInHierarchy(object._parent ? object._parent->ActiveInHierarchy() : true);
     }
     if (node.contains("position")) {
         Step step(_where, "position");
@@ -236,25 +288,28 @@ void ObjectBuilder::BuildComponent(const nlohmann::json& entry, SceneObject& obj
     }
     std::unique_ptr<Component> component = type->create();
     component->_type = type;
+    component->_object = &object;
+    ReadFields(entry, *component);
+    object._components.push_back(std::move(component));
+}
+
+void ObjectBuilder::ReadFields(const nlohmann::json& entry, Component& component) {
+    const TypeInfo& type = *component.Type();
     for (const auto& [key, value] : entry.items()) {
         if (key == "type") continue;
         Step step(_where, key);
         if (key == "enabled") {
             bool enabled = true;
             FieldCodec<bool>::Read(value, enabled, *this);
-            component->_enabled = enabled;
+            component._enabled = enabled;
             continue;
         }
-        const FieldInfo* field = type->FindField(key);
-        if (!field) {
-            std::string known;
-            for (const auto& n : type->FieldNames()) known += (known.empty() ? "" : ", ") + n;
-            Fail("unknown field of " + typeName + (known.empty() ? " (it has none)" : "; it has " + known));
-        }
-        field->read(*component, value, *this);
+        const FieldInfo* field = type.FindField(key);
+        if (field && field->state)
+            Fail("run-time state of " + type.name + ", which data does not set; " + TuningList(type));
+        if (!field) Fail("unknown field of " + type.name + "; " + TuningList(type));
+        field->read(component, value, *this);
     }
-    component->_object = &object;
-    object._components.push_back(std::move(component));
 }
 
 }  // namespace ka

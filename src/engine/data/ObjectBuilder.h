@@ -35,14 +35,26 @@ private:
         std::function<std::string(SceneObject*)> bind;
     };
 
-    std::unique_ptr<SceneObject> BuildNode(const nlohmann::json& node);
-    std::unique_ptr<SceneObject> BuildFromTemplate(const nlohmann::json& node);
+    // templateTop: the node is a template's root, which may name a "base".
+    std::unique_ptr<SceneObject> BuildNode(const nlohmann::json& node, bool templateTop);
+    void CheckKeys(const nlohmann::json& node, bool templateTop);
+    // Made from a template ("template") or a variant's base ("base"), then the node's own values
+    // over it: components matched by type, children by name, the rest added.
+    std::unique_ptr<SceneObject> BuildFromTemplate(const nlohmann::json& node, const char* source);
+    // The node's placement, components and children onto the object; overriding matches them
+    // against what the object already has from its template.
+    void Apply(const nlohmann::json& node, SceneObject& object, bool overriding);
+    Component* MatchComponent(const nlohmann::json& entry, SceneObject& object, size_t count);
+    SceneObject* MatchChild(const nlohmann::json& node, SceneObject& object, size_t count);
     void ApplyPlacement(const nlohmann::json& node, SceneObject& object);
     void BuildComponent(const nlohmann::json& entry, SceneObject& object);
+    void ReadFields(const nlohmann::json& entry, Component& component);
+    std::string Label() const;  // the file for messages; a variant's names its base's too
     void Bind(std::vector<Pending>& pending, const std::function<SceneObject*(const std::string&)>& find);
 
     TemplateLibrary& _library;
     std::string _file;
+    std::string _baseFile;  // a variant's base, once known
     std::vector<std::string> _enclosingFiles;  // templates being built around this one
     std::vector<std::string> _where;
     std::vector<Pending> _pending;

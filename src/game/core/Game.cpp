@@ -16,9 +16,9 @@ float SlowScaleTime() { return Settings::Instanse ? Settings::Instanse->ScaleTim
 
 void Game::Declare(ka::Fields<Game>& f) {
     f.Field("_cameraSettings", &Game::_cameraSettings)
-        .Field("_startFixedDeltaTime", &Game::_startFixedDeltaTime)
-        .Field("_startTimeScale", &Game::_startTimeScale)
-        .Field("_isSlowMoEnable", &Game::_isSlowMoEnable)
+        .State("_startFixedDeltaTime", &Game::_startFixedDeltaTime)
+        .State("_startTimeScale", &Game::_startTimeScale)
+        .State("_isSlowMoEnable", &Game::_isSlowMoEnable)
         .Method("OnClickStopPhysics", &Game::OnClickStopPhysics)
         .Method("OnClickPlayPhysics", &Game::OnClickPlayPhysics)
         .Method("OnClickSlowMotion", &Game::OnClickSlowMotion);

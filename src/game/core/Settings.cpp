@@ -19,9 +19,9 @@ void Settings::Declare(ka::Fields<Settings>& f) {
         .Field("StartScaleTime", &Settings::StartScaleTime)
         .Field("StartSound", &Settings::StartSound)
         .Field("StartPostProcessing", &Settings::StartPostProcessing)
-        .Field("_cachedSound", &Settings::_cachedSound)
-        .Field("_cachedScaleTime", &Settings::_cachedScaleTime)
-        .Field("_cachedZoomSensativity", &Settings::_cachedZoomSensativity);
+        .State("_cachedSound", &Settings::_cachedSound)
+        .State("_cachedScaleTime", &Settings::_cachedScaleTime)
+        .State("_cachedZoomSensativity", &Settings::_cachedZoomSensativity);
 }
 
 void Settings::Awake() {

@@ -51,13 +51,13 @@ void GrabController::Declare(ka::Fields<GrabController>& f) {
     f.Field("_inputController", &GrabController::_inputController)
         .Field("_uiController", &GrabController::_uiController)
         .Field("_selectController", &GrabController::_selectController)
-        .Field("_grabJoint", &GrabController::_grabJoint)
-        .Field("offset", &GrabController::offset)
-        .Field("_rotatePreviousHitPos", &GrabController::_rotatePreviousHitPos)
-        .Field("_rotateNewHitPos", &GrabController::_rotateNewHitPos)
-        .Field("_item", &GrabController::_item)
-        .Field("_offsets", &GrabController::_offsets)
-        .Field("_cachedPos1", &GrabController::_cachedPos1);
+        .State("_grabJoint", &GrabController::_grabJoint)
+        .State("offset", &GrabController::offset)
+        .State("_rotatePreviousHitPos", &GrabController::_rotatePreviousHitPos)
+        .State("_rotateNewHitPos", &GrabController::_rotateNewHitPos)
+        .State("_item", &GrabController::_item)
+        .State("_offsets", &GrabController::_offsets)
+        .State("_cachedPos1", &GrabController::_cachedPos1);
 }
 
 Item* GrabController::GrabbedItem() const { return _item.Get(); }

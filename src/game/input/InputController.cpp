@@ -25,13 +25,13 @@ void InputController::Declare(ka::Fields<InputController>& f) {
         .Field("_selectController", &InputController::_selectController)
         .Field("_itemMenu", &InputController::_itemMenu)
         .Field("_spawnController", &InputController::_spawnController)
-        .Field("_isTouch", &InputController::_isTouch)
-        .Field("_isDoubleTouch", &InputController::_isDoubleTouch)
-        .Field("_isTouchItem", &InputController::_isTouchItem)
-        .Field("_startPosCamera", &InputController::_startPosCamera)
-        .Field("_isFirstTouchUI", &InputController::_isFirstTouchUI)
+        .State("_isTouch", &InputController::_isTouch)
+        .State("_isDoubleTouch", &InputController::_isDoubleTouch)
+        .State("_isTouchItem", &InputController::_isTouchItem)
+        .State("_startPosCamera", &InputController::_startPosCamera)
+        .State("_isFirstTouchUI", &InputController::_isFirstTouchUI)
         .Field("_layerMask", &InputController::_layerMask)
-        .Field("_isMergeConrollerActive", &InputController::_isMergeConrollerActive);
+        .State("_isMergeConrollerActive", &InputController::_isMergeConrollerActive);
 }
 
 glm::vec2 InputController::WorldPoint(glm::vec2 screen) {

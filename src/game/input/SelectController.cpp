@@ -23,13 +23,13 @@ void SelectController::Declare(ka::Fields<SelectController>& f) {
     f.Field("_canvas", &SelectController::_canvas)
         .Field("_selectionBoxView", &SelectController::_selectionBoxView)
         .Field("_inputController", &SelectController::_inputController)
-        .Field("_startTouchPos", &SelectController::_startTouchPos)
-        .Field("_endTouchPos", &SelectController::_endTouchPos)
-        .Field("_selectionBoxCollder", &SelectController::_selectionBoxCollder)
-        .Field("_startPosTouchInScreenPoint", &SelectController::_startPosTouchInScreenPoint)
-        .Field("_selectedItems", &SelectController::_selectedItems)
-        .Field("_isEndTouch", &SelectController::_isEndTouch)
-        .Field("_collidersEnter", &SelectController::_collidersEnter);
+        .State("_startTouchPos", &SelectController::_startTouchPos)
+        .State("_endTouchPos", &SelectController::_endTouchPos)
+        .State("_selectionBoxCollder", &SelectController::_selectionBoxCollder)
+        .State("_startPosTouchInScreenPoint", &SelectController::_startPosTouchInScreenPoint)
+        .State("_selectedItems", &SelectController::_selectedItems)
+        .State("_isEndTouch", &SelectController::_isEndTouch)
+        .State("_collidersEnter", &SelectController::_collidersEnter);
 }
 
 void SelectController::Awake() { EventBus::OnDestroySceneObject.Add(this, &SelectController::OnDestroySceneObject); }

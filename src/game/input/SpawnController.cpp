@@ -29,12 +29,12 @@ bool IsLiving(const Item& item) {
 void SpawnController::Declare(ka::Fields<SpawnController>& f) {
     f.Field("_inputController", &SpawnController::_inputController)
         .Field("_scrollRect", &SpawnController::_scrollRect)
-        .Field("_template", &SpawnController::_template)
-        .Field("_itemIsSpawn", &SpawnController::_itemIsSpawn)
-        .Field("_spawnItem", &SpawnController::_spawnItem)
-        .Field("_item", &SpawnController::_item)
-        .Field("_allItems", &SpawnController::_allItems)
-        .Field("_allLiveItems", &SpawnController::_allLiveItems)
+        .State("_template", &SpawnController::_template)
+        .State("_itemIsSpawn", &SpawnController::_itemIsSpawn)
+        .State("_spawnItem", &SpawnController::_spawnItem)
+        .State("_item", &SpawnController::_item)
+        .State("_allItems", &SpawnController::_allItems)
+        .State("_allLiveItems", &SpawnController::_allLiveItems)
         .Method("OnClickDeleteAll", &SpawnController::OnClickDeleteAll)
         .Method("OnClickDeleteLives", &SpawnController::OnClickDeleteLives);
 }

@@ -10,7 +10,7 @@
 namespace game {
 
 void BlinkerItem::Declare(ka::Fields<BlinkerItem>& f) {
-    f.Field("_siren", &BlinkerItem::_siren).Field("_isAvtivation", &BlinkerItem::_isAvtivation).Field("_rotate", &BlinkerItem::_rotate);
+    f.Field("_siren", &BlinkerItem::_siren).State("_isAvtivation", &BlinkerItem::_isAvtivation).Field("_rotate", &BlinkerItem::_rotate);
 }
 
 void BlinkerItem::Awake() {

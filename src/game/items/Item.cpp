@@ -12,11 +12,11 @@ constexpr float shadowAlpha = 125.0f / 255.0f;
 
 void Item::Declare(ka::Fields<Item>& f) {
     f.Field("_selectColor", &Item::_selectColor)
-        .Field("_isColisionOn", &Item::_isColisionOn)
-        .Field("_cacheLayerMask", &Item::_cacheLayerMask)
-        .Field("_isFreeze", &Item::_isFreeze)
-        .Field("_cachedScale", &Item::_cachedScale)
-        .Field("_resizeFactor", &Item::_resizeFactor)
+        .State("_isColisionOn", &Item::_isColisionOn)
+        .State("_cacheLayerMask", &Item::_cacheLayerMask)
+        .State("_isFreeze", &Item::_isFreeze)
+        .State("_cachedScale", &Item::_cachedScale)
+        .State("_resizeFactor", &Item::_resizeFactor)
         .Method("Activate", &Item::Activate)
         .Method("Delete", &Item::Delete)
         .Method("Freeze", &Item::Freeze)

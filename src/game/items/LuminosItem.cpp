@@ -5,7 +5,7 @@ namespace game {
 void LuminosItem::Declare(ka::Fields<LuminosItem>& f) {
     f.Field("_isRotationActive", &LuminosItem::_isRotationActive)
         .Field("_flash", &LuminosItem::_flash)
-        .Field("_isActivate", &LuminosItem::_isActivate);
+        .State("_isActivate", &LuminosItem::_isActivate);
 }
 
 void LuminosItem::Awake() {

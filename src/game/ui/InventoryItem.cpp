@@ -7,7 +7,7 @@ namespace game {
 
 void InventoryItem::Declare(ka::Fields<InventoryItem>& f) {
     f.Field("_categoryItems", &InventoryItem::_categoryItems)
-        .Field("_currentCategory", &InventoryItem::_currentCategory)
+        .State("_currentCategory", &InventoryItem::_currentCategory)
         .Field("_colorCurrentTab", &InventoryItem::_colorCurrentTab)
         .Field("_colorTab", &InventoryItem::_colorTab)
         .Method("OnClickCategory", &InventoryItem::OnClickCategoryIndex)

@@ -42,7 +42,7 @@ void UIController::Declare(ka::Fields<UIController>& f) {
         .Field("_playButton", &UIController::_playButton)
         .Field("_iconSlowMotion", &UIController::_iconSlowMotion)
         .Field("_colorSlowMotion", &UIController::_colorSlowMotion)
-        .Field("_isEnableSlowMo", &UIController::_isEnableSlowMo)
+        .State("_isEnableSlowMo", &UIController::_isEnableSlowMo)
         .Field("_cameraFollow", &UIController::_cameraFollow)
         .Method("OnClick", &UIController::OnClick)
         .Method("OnClickSlowMotion", &UIController::OnClickSlowMotion)

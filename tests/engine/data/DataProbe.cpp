@@ -14,7 +14,8 @@ void DataProbe::Declare(Fields<DataProbe>& f) {
         .Field("Steps", &DataProbe::Steps)
         .Field("Target", &DataProbe::Target)
         .Field("Partner", &DataProbe::Partner)
-        .Field("Spawn", &DataProbe::Spawn);
+        .Field("Spawn", &DataProbe::Spawn)
+        .State("Wakes", &DataProbe::Wakes);
 }
 
 KA_COMPONENT(DataProbe, Component);

@@ -29,6 +29,7 @@ public:
     Ref<SceneObject> Target;
     Ref<DataProbe> Partner;
     TemplateRef Spawn;
+    int Wakes = 0;  // run-time state: dumped, never loaded
 
     std::string labelAtAwake;
     bool awake = false;
@@ -37,6 +38,7 @@ public:
 protected:
     void Awake() override {
         awake = true;
+        ++Wakes;
         labelAtAwake = Label;
     }
 };

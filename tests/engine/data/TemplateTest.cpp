@@ -143,5 +143,97 @@ TEST_F(Templates, DumpHoldsEveryDeclaredFieldAndRepeatsExactly) {
     EXPECT_EQ(dump["frame"], 10);
 }
 
+// A base with a probe that points at a child, a child with its own probe and a bare child.
+const char* const machine = R"({
+  "name": "Machine", "tag": "Machine",
+  "components": [{"type": "DataProbe", "Label": "machine", "Count": 2, "Target": "Arm"}],
+  "children": [
+    {"name": "Arm", "position": [1, 0], "components": [{"type": "DataProbe", "Label": "arm"}]},
+    {"name": "Bare"}
+  ]
+})";
+
+class Variants : public DataFixture {
+protected:
+    void SetUp() override {
+        DataFixture::SetUp();
+        Write("templates/Machine.json", machine);
+    }
+};
+
+TEST_F(Variants, ChangeOnlyWhatDiffersAndLeaveTheBaseAsItWas) {
+    Write("templates/Digger.json", R"({"base": "Machine", "name": "Digger", "scale": 2,
+      "components": [{"type": "DataProbe", "Label": "digger"}],
+      "children": [{"name": "Arm", "components": [{"type": "DataProbe", "Mass": 3}]},
+                   {"name": "Bare", "components": [{"type": "DataProbe", "Label": "added"}]},
+                   {"name": "Bucket", "position": [2, 0]}]})");
+    Write("templates/BigDigger.json", R"({"base": "Digger", "name": "BigDigger",
+      "children": [{"name": "Arm", "active": false}]})");
+
+    SceneObject* digger = Instantiate("Digger", {0, 0});
+    ASSERT_NE(digger, nullptr) << LastLoggedError();
+    EXPECT_EQ(digger->Name(), "Digger");
+    EXPECT_EQ(digger->TemplateName(), "Digger");
+    EXPECT_EQ(digger->Tag(), "Machine");
+    ExpectNear(digger->GetTransform().LossyScale(), {2, 2, 2});
+    ASSERT_EQ(digger->GetComponents<DataProbe>().size(), 1u) << "an override changes the base's component";
+    auto* probe = digger->GetComponent<DataProbe>();
+    EXPECT_EQ(probe->Label, "digger");
+    EXPECT_EQ(probe->Count, 2);
+    EXPECT_EQ(probe->Target.Get(), digger->Find("Arm"));
+    SceneObject* arm = digger->Find("Arm");
+    EXPECT_EQ(arm->GetComponent<DataProbe>()->Label, "arm");
+    EXPECT_FLOAT_EQ(arm->GetComponent<DataProbe>()->Mass, 3);
+    ExpectNear(arm->GetTransform().Position(), {2, 0, 0});
+    EXPECT_EQ(digger->Find("Bare")->GetComponent<DataProbe>()->Label, "added");
+    ASSERT_EQ(digger->Children().size(), 3u);
+    EXPECT_EQ(digger->Children()[2]->Name(), "Bucket");
+
+    SceneObject* big = Instantiate("BigDigger", {0, 0});
+    ASSERT_NE(big, nullptr) << LastLoggedError();
+    EXPECT_EQ(big->GetComponent<DataProbe>()->Label, "digger") << "a variant of a variant";
+    EXPECT_FALSE(big->Find("Arm")->ActiveSelf());
+    EXPECT_FLOAT_EQ(big->Find("Arm")->GetComponent<DataProbe>()->Mass, 3);
+
+    SceneObject* plain = Instantiate("Machine", {0, 0});
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->GetComponent<DataProbe>()->Label, "machine");
+    EXPECT_EQ(plain->Children().size(), 2u);
+    EXPECT_EQ(plain->Find("Bare")->GetComponent<DataProbe>(), nullptr);
+    ExpectNear(plain->GetTransform().LossyScale(), {1, 1, 1});
+}
+
+TEST_F(Variants, NestedInstancesTakeOverridesWithPathsFromTheirFile) {
+    Write("templates/Yard.json", R"({"name": "Yard", "components": [{"type": "DataProbe", "Target": "Left/Arm"}],
+      "children": [
+        {"template": "Machine", "name": "Left",
+         "components": [{"type": "DataProbe", "Count": 7, "Target": "Right/Arm"}],
+         "children": [{"name": "Arm", "components": [{"type": "DataProbe", "Partner": "Right/Arm"}]},
+                      {"template": "Machine", "name": "Arm"}]},
+        {"template": "Machine", "name": "Right"}]})");
+    SceneObject* yard = Instantiate("Yard", {0, 0});
+    ASSERT_NE(yard, nullptr) << LastLoggedError();
+    SceneObject* left = yard->Find("Left");
+    EXPECT_EQ(left->TemplateName(), "Machine");
+    EXPECT_EQ(left->GetComponent<DataProbe>()->Count, 7);
+    EXPECT_EQ(left->GetComponent<DataProbe>()->Label, "machine");
+    EXPECT_EQ(left->GetComponent<DataProbe>()->Target.Get(), yard->Find("Right/Arm"));
+    EXPECT_EQ(left->Find("Arm")->GetComponent<DataProbe>()->Partner.Get(), yard->Find("Right/Arm")->GetComponent<DataProbe>());
+    ASSERT_EQ(left->Children().size(), 3u) << "a child that names a template is a new object";
+    EXPECT_EQ(left->Children()[2]->TemplateName(), "Machine");
+    EXPECT_EQ(yard->GetComponent<DataProbe>()->Target.Get(), left->Find("Arm"));
+    EXPECT_EQ(yard->Find("Right")->GetComponent<DataProbe>()->Count, 2);
+}
+
+TEST_F(Variants, RunTimeStateIsDumpedButNotTakenFromData) {
+    Write("templates/Counter.json", R"({"base": "Machine", "name": "Counter"})");
+    Instantiate("Counter", {0, 0});
+    engine->Frame(1 / 60.f);
+    const nlohmann::json probe = DumpScene()["objects"][0]["components"][0];
+    EXPECT_EQ(probe["Wakes"], 1);
+    EXPECT_FALSE(TypeRegistry::Find("DataProbe")->FindField("Label")->state);
+    EXPECT_TRUE(TypeRegistry::Find("DataProbe")->FindField("Wakes")->state);
+}
+
 }  // namespace
 }  // namespace ka::test
