@@ -1,13 +1,15 @@
 #include "app/CommandLine.h"
 
+#include <cstdio>
 #include <stdexcept>
 
 namespace app {
 
 const char* Usage() {
-    return "usage: knockabout [--assets DIR] [--scene NAME] [--headless [--scenario FILE | --frames N]]\n"
+    return "usage: knockabout [--assets DIR] [--scene NAME] [--size WxH] [--headless [--scenario FILE | --frames N]]\n"
            "  --assets DIR     extra asset folder searched before the shipped one (mods, tests)\n"
            "  --scene NAME     scene to start in\n"
+           "  --size WxH       window size, or headless the screen drawn (e.g. 2400x1080, 720x1560)\n"
            "  --headless       no window, silent audio, a fixed frame time\n"
            "  --scenario FILE  follow a scripted scenario (see docs/automation.md) and exit\n"
            "  --frames N       with --headless and no scenario: run N frames and exit\n";
@@ -35,6 +37,14 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
             } catch (const std::exception&) {
                 throw std::invalid_argument("--frames takes a whole number, got \"" + n + "\"");
             }
+        } else if (a == "--size") {
+            const std::string size = value();
+            int w = 0, h = 0;
+            char extra = 0;
+            if (std::sscanf(size.c_str(), "%dx%d%c", &w, &h, &extra) != 2 || w < 64 || h < 64 || w > 8192 || h > 8192)
+                throw std::invalid_argument("--size takes WIDTHxHEIGHT in pixels, 64 to 8192 each, got \"" + size + "\"");
+            cl.width = w;
+            cl.height = h;
         } else {
             throw std::invalid_argument("unknown option \"" + a + "\"");
         }

@@ -11,7 +11,8 @@ struct CommandLine {
     std::optional<std::string> scenario;
     std::optional<std::string> assets;
     std::optional<std::string> scene;
-    int frames = -1;  // headless without a scenario: how many frames to run
+    int frames = -1;
+    int width = 1280, height = 720;  // --size: the window's, or headless the screen's  // headless without a scenario: how many frames to run
 };
 
 // Throws std::invalid_argument with a message for the player at the terminal.

@@ -29,6 +29,7 @@ int main(int argc, char** argv) {
 
         ka::RuntimeOptions options;
         options.headless = cl.headless;
+        options.size = {cl.width, cl.height};
         if (cl.assets) options.assetOverlay = *cl.assets;
         ka::Runtime runtime(options);
 

@@ -50,7 +50,8 @@ void UsePlayerDataFolder() {
 // In frame order: devices first, then the world, the interface over it, and the tweens.
 struct Runtime::Modules {
     Modules(Engine& engine, const RuntimeOptions& options)
-        : renderer(engine, RendererOptions{.headless = options.headless, .drawOnDemand = true}), ui(engine), bridge(input, ui), tweens(engine) {
+        : renderer(engine, RendererOptions{.width = options.size.x, .height = options.size.y, .headless = options.headless,
+                                          .drawOnDemand = true}), ui(engine), bridge(input, ui), tweens(engine) {
         engine.RemoveSubsystem(&renderer);
         engine.RemoveSubsystem(&ui);
         engine.RemoveSubsystem(&tweens);
@@ -83,6 +84,7 @@ Runtime::Runtime(const RuntimeOptions& options) : _options(options) {
     _engine = std::make_unique<Engine>();
     InstallSceneLoader(*_engine);
     _modules = std::make_unique<Modules>(*_engine, options);
+    _modules->input.SetScreenSize(glm::vec2(_modules->renderer.Size()));
     _modules->ads = InstallLocalAdService(*_engine);
     UsePlayerDataFolder();
     if (!options.headless) _modules->audioOpen = Mixer::Main().Open();
@@ -116,6 +118,8 @@ void Runtime::Frame() {
         _lastTicks = now;
         if (dt > 0.25f) dt = 0.25f;  // a stall (a dragged window, a debugger) is not a time jump
     }
+    // Fingers are read on the screen as the renderer last drew it, which follows the window.
+    _modules->input.SetScreenSize(glm::vec2(_modules->renderer.Size()));
     _engine->Frame(dt);
 }
 

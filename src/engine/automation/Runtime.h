@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <glm/vec2.hpp>
+
 #include "engine/core/Engine.h"
 
 namespace ka {
@@ -13,6 +15,8 @@ struct RuntimeOptions {
     bool headless = false;
     std::optional<std::filesystem::path> assetOverlay;  // searched before the shipped assets
     float headlessFrameTime = 1.0f / 60.0f;
+    // The window's first size; headless, the size of the screen the frames are drawn at.
+    glm::ivec2 size{1280, 720};
     uint64_t seed = 20261223;
 };
 

@@ -4,10 +4,11 @@
 
 namespace ka {
 
-// From SDL's window coordinates (top-left origin, y down, in the window's own size) to the logical
-// screen (lower-left origin, y up). The renderer letterboxes the logical screen into the window:
-// scaled by the smaller ratio of the sizes and centred. Points on the black bars land outside
-// 0..size, as a finger there really is off the picture.
+// From SDL's window coordinates (top-left origin, y down, in the window's own size) to the screen
+// (lower-left origin, y up). The screen is the window's drawable area in pixels, which differs from
+// its size in window coordinates on high-density displays; a screen of another shape would be
+// fitted in, scaled by the smaller ratio of the sizes and centred, and points beside it land
+// outside 0..size, as a finger there really is off the picture.
 struct ScreenMapping {
     glm::vec2 screenSize{1280, 720};
 

@@ -54,6 +54,12 @@ glm::vec2 Camera::ScreenSize() const {
 
 float Camera::PixelsPerUnit() const { return ScreenSize().y / (2 * std::max(OrthographicSize, 1e-4f)); }
 
+float Camera::WholeTexelSize(float size, float texelsPerUnit) const {
+    const float height = ScreenSize().y;
+    const float pixelsPerTexel = std::max(1.0f, std::round(height / (2 * std::max(size, 1e-4f) * texelsPerUnit)));
+    return height / (2 * pixelsPerTexel * texelsPerUnit);
+}
+
 glm::vec3 Camera::ScreenToWorldPoint(glm::vec2 screen) const {
     const Transform& t = GetTransform();
     const glm::vec2 offset = Rotate((screen - ScreenSize() * 0.5f) / PixelsPerUnit(), t.Angle());

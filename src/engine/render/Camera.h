@@ -35,6 +35,9 @@ public:
 
     glm::vec2 ScreenSize() const;   // the renderer's logical size, 1280x720 without one
     float PixelsPerUnit() const;    // screen pixels per world unit
+    // The orthographic size nearest `size` at which a texel of a picture drawn at texelsPerUnit
+    // covers a whole number of screen pixels on this screen, so outlines keep one width.
+    float WholeTexelSize(float size, float texelsPerUnit) const;
     glm::vec3 ScreenToWorldPoint(glm::vec2 screen) const;  // z = 0
     glm::vec2 WorldToScreenPoint(glm::vec3 world) const;
     Ray ScreenPointToRay(glm::vec2 screen) const;

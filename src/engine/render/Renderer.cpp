@@ -68,12 +68,30 @@ Renderer::Renderer(Engine& engine, RendererOptions options)
         LogError(std::string("cannot create a renderer: ") + SDL_GetError());
         return;
     }
+    current = this;
+    FollowWindowSize();
+    MakeTargets();
+    _text = std::make_unique<TextCache>(_renderer);
+    _engine.AddSubsystem(this);
+}
+
+void Renderer::MakeTargets() {
+    _post.reset();
+    if (_sceneTarget) SDL_DestroyTexture(_sceneTarget);
     _sceneTarget = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, _width, _height);
     SDL_SetTextureScaleMode(_sceneTarget, SDL_ScaleModeNearest);
-    current = this;
-    _text = std::make_unique<TextCache>(_renderer);
     _post = std::make_unique<PostEffects>(*this);
-    _engine.AddSubsystem(this);
+    _frameRead = false;
+}
+
+void Renderer::FollowWindowSize() {
+    if (!_window) return;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(_renderer, &w, &h);
+    if (w <= 0 || h <= 0 || (w == _width && h == _height)) return;
+    _width = w;
+    _height = h;
+    if (_sceneTarget) MakeTargets();
 }
 
 Renderer::~Renderer() {
@@ -118,6 +136,7 @@ void Renderer::Render() {
 
 void Renderer::DrawFrame() {
     _framePending = false;
+    FollowWindowSize();
     SDL_SetRenderTarget(_renderer, _sceneTarget);
     _clips.clear();
     ApplyClip();
@@ -178,15 +197,9 @@ void Renderer::DrawPhysicsLines(const Camera& camera) {
 void Renderer::Present() {
     if (_headless) return;
     SDL_SetRenderTarget(_renderer, nullptr);
-    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 255);
-    SDL_RenderClear(_renderer);
-    int outW = 0, outH = 0;
-    SDL_GetRendererOutputSize(_renderer, &outW, &outH);
-    // Letterboxed: the logical screen keeps its shape in any window.
-    const float scale = std::min(outW / static_cast<float>(_width), outH / static_cast<float>(_height));
-    const SDL_FRect dst{(outW - _width * scale) * 0.5f, (outH - _height * scale) * 0.5f, _width * scale, _height * scale};
+    // The frame is the window's size, so it goes across texel for texel.
     SDL_SetTextureBlendMode(_sceneTarget, SDL_BLENDMODE_NONE);
-    SDL_RenderCopyF(_renderer, _sceneTarget, nullptr, &dst);
+    SDL_RenderCopy(_renderer, _sceneTarget, nullptr, nullptr);
     SDL_RenderPresent(_renderer);
 }
 

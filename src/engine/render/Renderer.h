@@ -1,9 +1,10 @@
 #pragma once
 // The renderer: one window (or, headless, an off-screen picture) and the frame drawn into it.
 //
-// Screen coordinates are pixels of the logical 1280x720 screen with the origin at the LOWER-LEFT
-// corner and y up, like the world. The window may be resized; the logical screen is scaled into
-// it and keeps its size. Camera::ScreenToWorldPoint / WorldToScreenPoint convert both ways.
+// Screen coordinates are pixels with the origin at the LOWER-LEFT corner and y up, like the world.
+// The screen is the window's drawable area, pixel for pixel: when the window changes size (or a
+// phone turns) the next frame is drawn at the new size, with no bars. Headless, the screen is the
+// size given at the start. Camera::ScreenToWorldPoint / WorldToScreenPoint convert both ways.
 //
 // Each frame (the Render hook of the engine): clear to the main camera's background, draw every
 // visible world renderer (SpriteRenderer, LineRenderer, ParticleSystem, TextLabel) through the
@@ -131,6 +132,10 @@ private:
         ScreenDrawer draw;
     };
 
+    // Makes the frame's targets for the current size.
+    void MakeTargets();
+    // A window's drawable area that changed size becomes the screen.
+    void FollowWindowSize();
     void DrawWorld(const Camera* camera);
     void DrawPhysicsLines(const Camera& camera);
     bool CopyRectangle(const Texture& texture, const Quad& corners, Rect pixelRect, Color tint, BlendMode blend);

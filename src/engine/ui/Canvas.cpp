@@ -1,5 +1,6 @@
 #include "engine/ui/Canvas.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/Register.h"
@@ -24,6 +25,8 @@ float Canvas::EffectiveScale() const {
     if (ScaleMode == CanvasScaleMode::ConstantPixelSize) return ScaleFactor > 0 ? ScaleFactor : 1;
     const glm::vec2 screen = Ui::ScreenSize();
     if (ReferenceResolution.x <= 0 || ReferenceResolution.y <= 0) return 1;
+    if (ScaleMode == CanvasScaleMode::ScaleWithShorterSide)
+        return std::min(screen.x, screen.y) / std::min(ReferenceResolution.x, ReferenceResolution.y);
     // Blend in log space so that matching halfway treats doubling width and height alike.
     const float w = std::log2(screen.x / ReferenceResolution.x);
     const float h = std::log2(screen.y / ReferenceResolution.y);

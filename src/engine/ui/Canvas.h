@@ -12,7 +12,9 @@ namespace ka {
 enum class CanvasMode { ScreenOverlay, WorldSpace };
 // ConstantPixelSize: ScaleFactor canvas units per pixel. ScaleWithScreenSize: the reference
 // resolution fills the screen, matching its width (Match 0), its height (1) or between.
-enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize };
+// ScaleWithShorterSide: the screen's shorter side matches the reference's shorter side, turned or
+// not, so a thumb-sized button stays thumb-sized on a wide phone, a tablet and a phone held upright.
+enum class CanvasScaleMode { ConstantPixelSize, ScaleWithScreenSize, ScaleWithShorterSide };
 
 template <>
 struct EnumNames<CanvasMode> {
@@ -21,9 +23,10 @@ struct EnumNames<CanvasMode> {
 };
 template <>
 struct EnumNames<CanvasScaleMode> {
-    static constexpr std::array<std::pair<CanvasScaleMode, const char*>, 2> Values{
+    static constexpr std::array<std::pair<CanvasScaleMode, const char*>, 3> Values{
         {{CanvasScaleMode::ConstantPixelSize, "ConstantPixelSize"},
-         {CanvasScaleMode::ScaleWithScreenSize, "ScaleWithScreenSize"}}};
+         {CanvasScaleMode::ScaleWithScreenSize, "ScaleWithScreenSize"},
+         {CanvasScaleMode::ScaleWithShorterSide, "ScaleWithShorterSide"}}};
 };
 
 // The root of an interface: the rectangle its top rectangles are laid out in. A screen canvas

@@ -23,6 +23,9 @@ void CameraController::Declare(ka::Fields<CameraController>& f) {
         .Field("_minClampY", &CameraController::_minClampY)
         .Field("_maxClampY", &CameraController::_maxClampY)
         .Field("_speedFollowMode", &CameraController::_speedFollowMode)
+        .Field("_mapMin", &CameraController::_mapMin)
+        .Field("_mapMax", &CameraController::_mapMax)
+        .Field("_texelsPerUnit", &CameraController::_texelsPerUnit)
         .State("_startPos", &CameraController::_startPos)
         .State("_newPosition", &CameraController::_newPosition)
         .State("_camera", &CameraController::_camera)
@@ -39,7 +42,36 @@ void CameraController::Declare(ka::Fields<CameraController>& f) {
 
 void CameraController::Awake() { _camera = ka::Camera::Main(); }
 
-void CameraController::Start() { _offset = glm::vec3(0, 0, GetTransform().Position().z); }
+void CameraController::Start() {
+    _offset = glm::vec3(0, 0, GetTransform().Position().z);
+    SnapStartZoom();
+    FitToMap();
+}
+
+void CameraController::SnapStartZoom() {
+    if (!_camera || _texelsPerUnit <= 0) return;
+    const float height = _camera->ScreenSize().y;
+    if (height == _snappedHeight) return;
+    // Once the player has zoomed, the zoom is theirs.
+    if (_snappedHeight > 0 && _camera->OrthographicSize != _snappedSize) return;
+    _camera->OrthographicSize = _snappedSize = _camera->WholeTexelSize(_camera->OrthographicSize, _texelsPerUnit);
+    _snappedHeight = height;
+}
+
+void CameraController::FitToMap() {
+    if (!_camera || _mapMax.x <= _mapMin.x || _mapMax.y <= _mapMin.y) return;
+    const glm::vec2 screen = _camera->ScreenSize();
+    const float aspect = screen.x / std::max(screen.y, 1.0f);
+    const glm::vec2 half = (_mapMax - _mapMin) * 0.5f;
+    const float widest = std::min({_maxUnZoom, half.y, half.x / aspect});
+    if (_camera->OrthographicSize > widest) _camera->OrthographicSize = widest;
+    const glm::vec2 view(_camera->OrthographicSize * aspect, _camera->OrthographicSize);
+    ka::Transform& camera = _camera->GetTransform();
+    const glm::vec3 c = camera.Position();
+    const glm::vec2 lo = _mapMin + view, hi = glm::max(lo, _mapMax - view);
+    const glm::vec3 fitted(std::clamp(c.x, lo.x, hi.x), std::clamp(c.y, lo.y, hi.y), c.z);
+    if (fitted != c) camera.SetPosition(fitted);
+}
 
 void CameraController::StartTouch(glm::vec2 position) {
     if (!_isFollowMode) _startPos = position;
@@ -53,6 +85,7 @@ void CameraController::TickTouch(glm::vec2 position) {
     const float y = std::clamp(c.y + (_startPos.y - position.y), _minClampY, _maxClampY);
     _newPosition = glm::vec3(x, y, c.z);
     camera.SetPosition(_newPosition);
+    FitToMap();
 }
 
 void CameraController::EndTouch(glm::vec2) {}
@@ -73,6 +106,7 @@ void CameraController::TickDoubleTouch(glm::vec2 position1, glm::vec2 position2)
     _difference = _currentMagnitude - _prevMagnitude;
     const float size = _camera->OrthographicSize - _difference * ZoomSensativity() * ka::Time::UnscaledDeltaTime();
     _camera->OrthographicSize = std::clamp(size, _maxZoom, _maxUnZoom);
+    FitToMap();
 }
 
 void CameraController::EndDoubleTouch(glm::vec2 position1, glm::vec2) {
@@ -100,6 +134,8 @@ void CameraController::Update() {
         _isFollowMode = false;
         if (_uiController) _uiController->OnClickHideFollowButton();
     }
+    SnapStartZoom();
+    FitToMap();
 }
 
 KA_COMPONENT(CameraController, ka::Component);

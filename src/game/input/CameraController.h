@@ -11,6 +11,11 @@ class UIController;
 
 // Pans the side-on camera with one finger within limits, pinch-zooms with two at the stored
 // sensitivity, and follows an item on request. Sits on the main camera's object.
+//
+// With a map rectangle (_mapMin below _mapMax) the whole view stays on the map at every zoom and
+// on every screen shape: the view cannot zoom out past the map, nor show what lies beyond it. With
+// _texelsPerUnit the starting zoom is moved to the nearest one at which a texel of the world's
+// pictures is a whole number of screen pixels, again when the screen changes height.
 class CameraController : public ka::Component, public IInputable {
 public:
     void StartTouch(glm::vec2 position) override;
@@ -32,6 +37,9 @@ protected:
     void Update() override;
 
 private:
+    void FitToMap();
+    void SnapStartZoom();
+
     ka::Ref<InputController> _inputController;
     ka::Ref<UIController> _uiController;
     float _maxZoom = 2;
@@ -50,6 +58,10 @@ private:
     bool _isFollowMode = false;
     ka::Ref<ka::SceneObject> _target;
     glm::vec3 _offset{0, 0, 0};
+    glm::vec2 _mapMin{0, 0}, _mapMax{0, 0};
+    float _texelsPerUnit = 0;
+    float _snappedSize = 0;    // the starting zoom as last snapped; the player has not zoomed while it holds
+    float _snappedHeight = 0;  // the screen height it was snapped for
 };
 
 }  // namespace game

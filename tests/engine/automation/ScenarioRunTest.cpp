@@ -129,8 +129,24 @@ TEST_F(ScenarioRun, TheScriptedFirstPlaySessionRunsThroughAndCapturesItsFrames) 
     EXPECT_EQ(spawned, 2) << "both items dragged out of the inventory were placed";
 }
 
+TEST_F(ScenarioRun, SizeSetsTheScreenAHeadlessRunCaptures) {
+    const fs::path file = Write("scenario.json", R"({"steps": [{"load": "AutomationTest"}, {"wait": 2},
+        {"capture": ")" + Out("phone.png") + R"("}]})");
+    const RunResult run = Knockabout("--headless --size 720x1560 --assets " KA_TEST_DIR "/engine/automation/assets --scenario " +
+                                     file.string());
+    ASSERT_EQ(run.status, 0) << run.errors;
+    // A PNG's width and height are the big-endian words at bytes 16 and 20.
+    std::ifstream png(Out("phone.png"), std::ios::binary);
+    unsigned char header[24] = {};
+    png.read(reinterpret_cast<char*>(header), sizeof header);
+    auto word = [&](int at) { return header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3]; };
+    EXPECT_EQ(word(16), 720);
+    EXPECT_EQ(word(20), 1560);
+}
+
 TEST_F(ScenarioRun, ABadCommandLineExitsWithUsage) {
-    for (const char* arguments : {"--bogus", "--frames", "--frames x --headless", "--scenario s.json"}) {
+    for (const char* arguments : {"--bogus", "--frames", "--frames x --headless", "--scenario s.json", "--size 1280",
+                                  "--size 10x10 --headless", "--size 1280x720x3", "--size wide"}) {
         SCOPED_TRACE(arguments);
         const RunResult run = Knockabout(arguments);
         EXPECT_EQ(run.status, 2);

@@ -103,6 +103,23 @@ TEST_F(Layout, ScaleWithScreenSizeMatchesWidthHeightOrBetween) {
     }
 }
 
+TEST_F(Layout, ScaleWithShorterSideKeepsSizesAcrossAspectsAndTurns) {
+    SceneObject* canvas = Build(R"({"name": "Canvas",
+        "components": [{"type": "Canvas", "ScaleMode": "ScaleWithShorterSide", "ReferenceResolution": [1280, 720]}]})");
+    auto* c = canvas->GetComponent<Canvas>();
+    struct ScaleCase {
+        glm::vec2 screen;
+        float scale;
+    };
+    // Wide phone, 4:3 tablet, the phone held upright, and a half-size window.
+    for (const ScaleCase& sc : {ScaleCase{{2400, 1080}, 1.5f}, ScaleCase{{960, 720}, 1}, ScaleCase{{1080, 2340}, 1.5f},
+                                ScaleCase{{640, 360}, 0.5f}}) {
+        ui.SetScreenSize(sc.screen);
+        EXPECT_FLOAT_EQ(c->EffectiveScale(), sc.scale) << sc.screen.x << "x" << sc.screen.y;
+        EXPECT_EQ(c->Rect().size, sc.screen / sc.scale) << "the canvas covers the whole screen";
+    }
+}
+
 TEST_F(Layout, RotationAndScaleOfTheObjectTurnTheCornersAndTheHitArea) {
     const LayoutCase bar{"", {0.5f, 0.5f}, {0.5f, 0.5f}, {0.5f, 0.5f}, {0, 0}, {200, 20}, {}, {}};
     SceneObject* canvas = BuildCanvas(RectNode("Bar", bar));

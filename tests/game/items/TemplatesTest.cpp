@@ -55,10 +55,11 @@ TEST_F(Map, ItsPropsRestOnTheGroundBetweenTheWalls) {
         EXPECT_LT(box.Max.x, 20) << item->Object().Name();
     }
     EXPECT_GT(props, 0);
-    for (const char* part : {"Ground", "WallLeft", "WallRight"})
-        EXPECT_EQ(map->Find(part)->Layer(), ka::Layers::NameToLayer("Wall")) << part;
+    // Layer 9 is the one touch rays skip, so a finger on the ground pans the view.
+    EXPECT_EQ(ka::Layers::NameToLayer("Wall"), 9);
+    for (const char* part : {"Ground", "WallLeft", "WallRight"}) EXPECT_EQ(map->Find(part)->Layer(), 9) << part;
     for (const auto& decoration : map->Find("Scenery")->Children()) {
-        EXPECT_EQ(decoration->Layer(), 9) << decoration->Name();
+        EXPECT_EQ(decoration->Layer(), ka::Layers::NameToLayer("Scenery")) << decoration->Name();
         EXPECT_EQ(decoration->GetComponent<ka::Collider>(), nullptr) << decoration->Name();
     }
 }
