@@ -5,9 +5,11 @@ namespace ka {
 
 class Renderer;
 
-// The camera's post-processing, from render targets and blend modes only (no shaders): a bloom
-// (a small copy of the frame multiplied by itself so only bright parts stay, spread and added
-// back), a slight warm grade and a vignette.
+// The camera's post-processing, from render targets and blend modes only (no shaders):
+//  - bloom: the frame at a quarter size multiplied by itself until only light sources and
+//    highlights are left, shrunk once more, blurred across and then down (a separable blur, a few
+//    shifted copies each way), and added back once, smoothly enlarged;
+//  - a warm grade and a vignette, one picture multiplied over the frame in a single pass.
 class PostEffects {
 public:
     explicit PostEffects(Renderer& renderer);
@@ -19,12 +21,18 @@ public:
     void Apply(SDL_Texture* frame);
 
 private:
+    void BrightPass(SDL_Texture* frame);
+    void Blur();
+    void BlurAlong(SDL_Texture* from, SDL_Texture* to, int dx, int dy);
+
     SDL_Renderer* _renderer;
     int _width;
     int _height;
-    SDL_Texture* _small = nullptr;   // the frame at a quarter size
+    SDL_Texture* _small = nullptr;   // the frame at a quarter size, then scratch
     SDL_Texture* _bright = nullptr;  // its bright parts
-    SDL_Texture* _vignette = nullptr;
+    SDL_Texture* _glow = nullptr;    // the bright parts at an eighth, blurred
+    SDL_Texture* _across = nullptr;  // the blur's first half
+    SDL_Texture* _shade = nullptr;   // grade times vignette
 };
 
 }  // namespace ka

@@ -10,6 +10,28 @@
 #include "engine/render/Renderer.h"
 
 namespace ka {
+namespace {
+
+// A box at rest sits a few hundredths of a degree off square; drawn at that angle its straight
+// outlines kink by a pixel somewhere along them. Within this of a right angle it is drawn square,
+// turned about its own origin; a turn this small cannot be seen, a kink can.
+constexpr float SquareSnapDegrees = 0.5f;
+
+glm::mat4 DrawnPlacement(const glm::mat4& toWorld) {
+    const float angle = glm::degrees(std::atan2(toWorld[0].y, toWorld[0].x));
+    const float turn = std::round(angle / 90) * 90 - angle;
+    if (turn == 0 || std::abs(turn) > SquareSnapDegrees) return toWorld;
+    const float c = std::cos(glm::radians(turn)), s = std::sin(glm::radians(turn));
+    glm::mat4 snapped = toWorld;
+    for (int axis = 0; axis < 2; ++axis) {
+        const glm::vec2 v(toWorld[axis]);
+        snapped[axis].x = v.x * c - v.y * s;
+        snapped[axis].y = v.x * s + v.y * c;
+    }
+    return snapped;
+}
+
+}  // namespace
 
 void SpriteRenderer::Declare(Fields<SpriteRenderer>& f) {
     f.Field("Sprite", &SpriteRenderer::Sprite)
@@ -64,18 +86,26 @@ void SpriteRenderer::Draw(Renderer& renderer, const Camera& camera) {
     if (world.x > view.Max().x || world.y > view.Max().y || world.Max().x < view.x || world.Max().y < view.y) return;
 
     const Texture& texture = *sprite->GetTexture();
-    const glm::mat4& toWorld = GetTransform().LocalToWorld();
+    const glm::mat4 toWorld = DrawnPlacement(GetTransform().LocalToWorld());
     const glm::vec2 flip(FlipX ? -1.0f : 1.0f, FlipY ? -1.0f : 1.0f);
     auto toScreen = [&](glm::vec2 local) {
         return camera.WorldToScreenPoint(glm::vec3(toWorld * glm::vec4(local * flip, 0, 1)));
     };
     const Rect px = sprite->PixelRect();
     const Rect local = LocalBounds();
+    auto drawWhole = [&](const Texture& picture, Rect pixels, Rect area) {
+        renderer.DrawQuad(picture,
+                          {toScreen(area.Min()), toScreen({area.Max().x, area.y}), toScreen(area.Max()),
+                           toScreen({area.x, area.Max().y})},
+                          pixels, Color, BlendMode);
+    };
     if (DrawMode == DrawMode::Simple) {
-        renderer.DrawQuad(texture,
-                          {toScreen(local.Min()), toScreen({local.Max().x, local.y}), toScreen(local.Max()),
-                           toScreen({local.x, local.Max().y})},
-                          px, Color, BlendMode);
+        drawWhole(texture, px, local);
+        return;
+    }
+    if (const Texture* strip = _tiled.For(sprite, Size)) {
+        const glm::vec2 texels(strip->Width(), strip->Height());
+        drawWhole(*strip, {0, 0, texels.x, texels.y}, Rect::FromMinMax(local.Min(), local.Min() + texels / sprite->PixelsPerUnit()));
         return;
     }
     // Tiled: whole tiles from the lower-left, the last row and column cut short.

@@ -8,6 +8,7 @@
 #include "engine/render/Rect.h"
 #include "engine/render/Renderable.h"
 #include "engine/render/Sprite.h"
+#include "engine/render/TiledPicture.h"
 
 namespace ka {
 
@@ -49,6 +50,7 @@ public:
 private:
     std::shared_ptr<const ka::Sprite> _sprite;
     std::string _loadedName;
+    TiledPicture _tiled;
 };
 
 }  // namespace ka

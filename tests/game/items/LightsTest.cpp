@@ -21,7 +21,8 @@ protected:
 TEST_F(Lights, ALitLampBrightensWhatIsAroundIt) {
     auto* lamp = SpawnAs<game::LuminosItem>("Lamp", {-1.5f, 0.5f});
     Seconds(1);
-    const glm::vec2 beside = lamp->GetTransform().Position2D() + glm::vec2(1.2f, 0.6f);
+    // Within the glow, which reaches about a unit: a lamp in daylight lights its surroundings, not the sky.
+    const glm::vec2 beside = lamp->GetTransform().Position2D() + glm::vec2(0.6f, 0.3f);
     const float dark = Brightness(PixelAt(beside));
     lamp->Activate();
     Frames(1);
