@@ -32,6 +32,7 @@ protected:
         DataFolder();
         ka::RuntimeOptions options;
         options.headless = true;
+        options.size = screenSize;
         if (!Overlay().empty()) options.assetOverlay = Overlay();
         runtime = std::make_unique<ka::Runtime>(options);
     }
@@ -68,6 +69,7 @@ protected:
     }
 
     std::unique_ptr<ka::Runtime> runtime;
+    glm::ivec2 screenSize{1280, 720};  // set before SetUp for another screen
 };
 
 }  // namespace testsupport

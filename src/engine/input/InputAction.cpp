@@ -65,6 +65,8 @@ ControlSample InputAction::Sample(const InputBinding& binding, const Touchscreen
     sample.actuated = binding._control.kind == TouchControlKind::Press ? sample.value.x >= PressPoint
                                                                        : sample.value != glm::vec2(0, 0);
     sample.time = now;
+    sample.position = screen.Position(binding._control.slot);
+    sample.screenScale = std::min(screen.Size().x, screen.Size().y) / 720.0f;
     return sample;
 }
 

@@ -10,6 +10,8 @@ struct ControlSample {
     glm::vec2 value{0, 0};
     bool actuated = false;  // a press past its press point, or a vector that is not zero
     double time = 0;        // unscaled seconds
+    glm::vec2 position{0, 0};  // of the binding's finger, screen pixels
+    float screenScale = 1;     // the screen's shorter side over 720 pixels, for distances a finger travels
 };
 
 class InputInteraction;

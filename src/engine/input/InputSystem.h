@@ -31,7 +31,10 @@ public:
     const Touchscreen& Screen() const { return _screen; }
     // The logical screen that window coordinates are mapped to (1280x720 unless set).
     glm::vec2 ScreenSize() const { return _mapping.screenSize; }
-    void SetScreenSize(glm::vec2 size) { _mapping.screenSize = size; }
+    void SetScreenSize(glm::vec2 size) {
+        _mapping.screenSize = size;
+        _screen.SetSize(size);
+    }
 
     // Takes the same path as a real finger: applied at the next FrameBegin, in the order given.
     void InjectTouch(int slot, TouchPhase phase, glm::vec2 screenPoint);

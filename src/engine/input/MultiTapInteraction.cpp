@@ -1,5 +1,7 @@
 #include "engine/input/MultiTapInteraction.h"
 
+#include <glm/geometric.hpp>
+
 namespace ka {
 
 void MultiTapInteraction::Cancel(InteractionSink& sink) {
@@ -23,15 +25,22 @@ void MultiTapInteraction::Process(const ControlSample& sample, InteractionSink& 
         if (!sample.actuated) return;
         _state = State::Pressed;
         _pressTime = sample.time;
+        _pressPosition = sample.position;
         return;
     case State::Waiting:
         if (!sample.actuated) return;
         _state = State::Pressed;
         _taps = 0;
         _startTime = _pressTime = sample.time;
+        _pressPosition = sample.position;
         sink.Report(InputActionPhase::Started, *this, _startTime);
         return;
     case State::Pressed:
+        if (glm::distance(sample.position, _pressPosition) >= TapSlop * sample.screenScale) {
+            Cancel(sink);
+            if (sample.actuated) _state = State::HeldTooLong;
+            return;
+        }
         if (sample.time - _pressTime > _tapTime) {
             Cancel(sink);
             if (sample.actuated) _state = State::HeldTooLong;

@@ -6,12 +6,14 @@ namespace ka {
 // "MultiTap(tapCount=2,tapTime=0.2,tapDelay=0.4)": `tapCount` taps, each released within
 // `tapTime` of its press, each press within `tapDelay` of the previous release. Started on the
 // first press, performed on the release of the last tap; canceled when a tap is held too long or
-// the next one is too late.
+// the next one is too late, or when a finger travels TapSlop pixels (at 720 px on the screen's
+// shorter side) or more between its press and its release: that was a drag, not a tap.
 class MultiTapInteraction : public InputInteraction {
 public:
     // A finger tap on glass is short; 0.2 s keeps deliberate presses (the start of a drag or a hold)
     // from counting as taps.
     static constexpr double DefaultTapTime = 0.2;
+    static constexpr float TapSlop = 20;
 
     MultiTapInteraction(int tapCount, double tapTime, double tapDelay)
         : _tapCount(tapCount), _tapTime(tapTime), _tapDelay(tapDelay) {}
@@ -35,6 +37,7 @@ private:
     double _startTime = 0;
     double _pressTime = 0;
     double _releaseTime = 0;
+    glm::vec2 _pressPosition{0, 0};
 };
 
 }  // namespace ka

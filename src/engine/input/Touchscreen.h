@@ -22,6 +22,9 @@ public:
     glm::vec2 Position(int slot) const { return Touch(slot).position; }
     glm::vec2 Delta(int slot) const { return Touch(slot).delta; }
 
+    // The screen the positions are on, in pixels.
+    glm::vec2 Size() const { return _size; }
+    void SetSize(glm::vec2 size) { _size = size; }
     // Deltas count movement within one frame; each frame starts them again from zero.
     void ClearDeltas();
     // Returns false for events that change nothing (a move or lift of a finger that is not down).
@@ -29,6 +32,7 @@ public:
 
 private:
     std::array<Slot, SlotCount> _slots{};
+    glm::vec2 _size{1280, 720};
 };
 
 }  // namespace ka

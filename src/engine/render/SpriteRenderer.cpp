@@ -18,16 +18,23 @@ namespace {
 constexpr float SquareSnapDegrees = 0.5f;
 
 glm::mat4 DrawnPlacement(const glm::mat4& toWorld) {
-    const float angle = glm::degrees(std::atan2(toWorld[0].y, toWorld[0].x));
-    const float turn = std::round(angle / 90) * 90 - angle;
-    if (turn == 0 || std::abs(turn) > SquareSnapDegrees) return toWorld;
-    const float c = std::cos(glm::radians(turn)), s = std::sin(glm::radians(turn));
+    const glm::vec2 across(toWorld[0]), up(toWorld[1]);
+    const float angle = glm::degrees(std::atan2(across.y, across.x));
+    const float square = std::round(angle / 90);
+    if (std::abs(square * 90 - angle) > SquareSnapDegrees) return toWorld;
+    // Exactly square, so the drawing takes its quarter-turn path rather than a turn of 89.99999.
+    static constexpr glm::vec2 Quarter[4] = {{1, 0}, {0, 1}, {-1, 0}, {0, -1}};
+    const glm::vec2 direction = Quarter[(static_cast<int>(square) % 4 + 4) % 4];
+    const float mirror = across.x * up.y - across.y * up.x < 0 ? -1.0f : 1.0f;
+    // The lengths lose the float noise of the turn too, or a picture could come out a pixel wider.
+    auto length = [](glm::vec2 v) { return std::round(glm::length(v) * 4096) / 4096; };
     glm::mat4 snapped = toWorld;
-    for (int axis = 0; axis < 2; ++axis) {
-        const glm::vec2 v(toWorld[axis]);
-        snapped[axis].x = v.x * c - v.y * s;
-        snapped[axis].y = v.x * s + v.y * c;
-    }
+    const glm::vec2 newAcross = direction * length(across);
+    const glm::vec2 newUp = glm::vec2(-direction.y, direction.x) * length(up) * mirror;
+    snapped[0].x = newAcross.x;
+    snapped[0].y = newAcross.y;
+    snapped[1].x = newUp.x;
+    snapped[1].y = newUp.y;
     return snapped;
 }
 

@@ -87,27 +87,39 @@ void GrabController::StartTouch(glm::vec2 position) {
     _item = item;
     item->StartFirstTouch(&collider);
     if (ItemIsSelected() && Game::IsPhysicsPaused()) {
-        for (Item* selected : _selectController->SelectedItems())
+        for (Item* selected : _selectController->SelectedItems()) {
             _offsets.push_back(position - selected->GetTransform().Position2D());
+            _offsetItems.push_back(selected);
+        }
     }
-    if (item->IsActive() && _uiController) _uiController->ShowActivateButton(item);
+    if (item->IsActive() && _uiController) {
+        _uiController->ShowActivateButton(item);
+        _activateShown = true;
+    }
+}
+
+void GrabController::HideActivateButtons() {
+    if (_activateShown && _uiController) _uiController->HideActivateButton(_item.Get());
+    _activateShown = false;
 }
 
 void GrabController::TickTouch(glm::vec2 position) {
+    // The held item was deleted from under the finger: its buttons go with it.
+    if (!_item) HideActivateButtons();
     if (_grabJoint) _grabJoint->Target = position;
     if (!Game::IsPhysicsPaused()) return;
     if (_offsets.empty()) {
         if (_grabbedObject) _grabbedObject->GetTransform().SetPosition(glm::vec3(position - offset, 0));
         return;
     }
-    const std::vector<Item*> selection = _selectController ? _selectController->SelectedItems() : std::vector<Item*>{};
-    for (size_t i = 0; i < selection.size() && i < _offsets.size(); ++i)
-        selection[i]->GetTransform().SetPosition(glm::vec3(position - _offsets[i], 0));
+    for (size_t i = 0; i < _offsets.size() && i < _offsetItems.size(); ++i)
+        if (Item* item = _offsetItems[i].Get()) item->GetTransform().SetPosition(glm::vec3(position - _offsets[i], 0));
 }
 
 void GrabController::EndTouch(glm::vec2) {
     _offsets.clear();
-    if (_item && _item->IsActive() && _uiController) _uiController->HideActivateButton(_item.Get());
+    _offsetItems.clear();
+    HideActivateButtons();
     if (_grabJoint) {
         if (ka::RigidBody* body = JointBody()) {
             body->FreezeRotation = false;
@@ -162,9 +174,12 @@ void GrabController::TickDoubleTouch(glm::vec2 position1, glm::vec2 position2) {
 void GrabController::EndDoubleTouch(glm::vec2 position1, glm::vec2) {
     // Offsets are renewed only for a group grab; a grab that began while running stays a single one.
     if (ItemIsSelected() && Game::IsPhysicsPaused() && !_offsets.empty()) {
-        const std::vector<Item*> selection = _selectController->SelectedItems();
-        _offsets.resize(selection.size());
-        for (size_t i = 0; i < selection.size(); ++i) _offsets[i] = position1 - selection[i]->GetTransform().Position2D();
+        _offsets.clear();
+        _offsetItems.clear();
+        for (Item* selected : _selectController->SelectedItems()) {
+            _offsets.push_back(position1 - selected->GetTransform().Position2D());
+            _offsetItems.push_back(selected);
+        }
     }
     if (_grabbedObject) offset = position1 - _grabbedObject->GetTransform().Position2D();
     if (_item) _item->EndDoubleTouch();

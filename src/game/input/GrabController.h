@@ -31,6 +31,7 @@ public:
 private:
     ka::RigidBody* JointBody() const;
     bool ItemIsSelected() const;
+    void HideActivateButtons();
 
     ka::Ref<InputController> _inputController;
     ka::Ref<UIController> _uiController;
@@ -40,7 +41,11 @@ private:
     glm::vec2 _rotatePreviousHitPos{0, 0};
     glm::vec2 _rotateNewHitPos{0, 0};
     ka::Ref<Item> _item;
+    // A paused group drag: each selected item with its offset from the finger, kept together so
+    // that an item deleted mid-drag takes only its own offset away.
     std::vector<glm::vec2> _offsets;
+    std::vector<ka::Ref<Item>> _offsetItems;
+    bool _activateShown = false;
     glm::vec3 _cachedPos1{0, 0, 0};
     // The object the joint sits on: the touched collider's, or its body's when it has none.
     ka::Ref<ka::SceneObject> _grabbedObject;

@@ -31,6 +31,12 @@ void Item::Awake() {
     _cacheLayerMask = Object().Layer();
 }
 
+void Item::FixedUpdate() {
+    if (Object().IsDestroying()) return;
+    const glm::vec2 at = GetTransform().Position2D();
+    if (std::abs(at.x) > WorldLimitX || at.y < WorldLimitBelow || at.y > WorldLimitAbove) Delete();
+}
+
 Item* Item::Of(const ka::Collider& collider) { return collider.Object().GetComponentInParent<Item>(); }
 
 float Item::FlipX() const { return Object().GetTransform().LocalScale().x; }

@@ -18,6 +18,10 @@ namespace game {
 // items only through this base, whose defaults suit a plain rigid object.
 class Item : public ka::Component {
 public:
+    // Far past any map: an item flung out there is lost to the player, so it is deleted (and
+    // announced, like any deletion) instead of being simulated for ever.
+    static constexpr float WorldLimitX = 200, WorldLimitBelow = -100, WorldLimitAbove = 400;
+
     float DefaultScale() const { return _cachedScale; }
     virtual float FlipX() const;
     virtual bool IsActive() const = 0;
@@ -54,6 +58,7 @@ public:
 
 protected:
     void Awake() override;
+    void FixedUpdate() override;
 
     // Shadow or solid: the body in or out of the simulation, the collider on or off, and the
     // sprite's alpha; shared by kinds with several parts.

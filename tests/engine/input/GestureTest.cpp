@@ -27,6 +27,32 @@ TEST_F(Gestures, QuickDoubleTapPerformsTheMultiTapOnceAndNeverTheHold) {
     EXPECT_EQ(notices["FirstTouchPhased"], (Notices{2, 2, 2}));
 }
 
+// Two quick drags are not a double tap: a tap is a tap only while the finger stays within 20 px of
+// where it came down (at 720 px on the shorter side; a finger is the same size on a bigger screen).
+TEST_F(Gestures, ATapThatTravelsIsADragAndCountsForNoDoubleTap) {
+    struct Case {
+        glm::vec2 screen;
+        float travel;
+        int performed;
+    };
+    for (const Case& c : {Case{{1280, 720}, 12, 1}, Case{{1280, 720}, 30, 0}, Case{{2560, 1440}, 30, 1},
+                          Case{{2560, 1440}, 45, 0}, Case{{720, 1560}, 19, 1}}) {
+        SCOPED_TRACE(c.travel);
+        input.SetScreenSize(c.screen);
+        const int before = notices["DoubleTap"].performed;
+        for (int tap = 0; tap < 2; ++tap) {
+            Touch(0, TouchPhase::Down, {400, 300});
+            Frames(2);
+            Touch(0, TouchPhase::Move, {400 + c.travel, 300});
+            Frames(2);
+            Touch(0, TouchPhase::Up, {400 + c.travel, 300});
+            Frames(3);
+        }
+        Run(1);
+        EXPECT_EQ(notices["DoubleTap"].performed - before, c.performed);
+    }
+}
+
 TEST_F(Gestures, AStillFingerPerformsTheHoldAfterOneSecondWhileThePressStaysStarted) {
     Touch(0, TouchPhase::Down);
     Run(0.9);

@@ -140,6 +140,24 @@ TEST_F(SpriteDrawTest, TiledRepeatsTheSpriteOverItsSizeAndBoundsFollowTheTransfo
     EXPECT_NEAR(world.height, 3, 1e-4);
 }
 
+// A box at rest sits a hair off square; its outline must not kink for that.
+TEST_F(SpriteDrawTest, TurnsWithinAHairOfARightAngleDrawSquare) {
+    auto* box = AddSprite("Box", Quadrants(), {0.5f, 0.5f}, 1.0f / 3);
+    box->GetTransform().SetLocalPosition({0.3f, 0.2f, 0});
+    struct Case {
+        float square, off;
+        bool same;
+    };
+    for (const Case& c : {Case{0, 0.03f, true}, Case{90, 89.8f, true}, Case{-180, -179.6f, true}, Case{0, 3, false}}) {
+        box->GetTransform().SetLocalAngle(c.square);
+        Draw();
+        const std::vector<std::uint8_t> square = renderer.FramePixels();
+        box->GetTransform().SetLocalAngle(c.off);
+        Draw();
+        EXPECT_EQ(renderer.FramePixels() == square, c.same) << c.off;
+    }
+}
+
 TEST_F(SpriteDrawTest, ANamedSpriteLoadsFromTheAssetsWithThirtyTwoPixelsPerUnit) {
     auto* crate = engine.CreateObject("Crate")->AddComponent<SpriteRenderer>();
     crate->Sprite = "crate";

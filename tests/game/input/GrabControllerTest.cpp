@@ -231,6 +231,35 @@ TEST_F(GrabControllerTest, AnAimingItemPointsItsFrontAtTheSecondFinger) {
     }
 }
 
+// Offsets belong to their items: one deleted mid-drag leaves the others where they were relative to
+// the finger, instead of each taking the next one's place.
+TEST_F(GrabControllerTest, PausedAGroupDragKeepsEachOffsetWithItsItemWhenOneIsDeleted) {
+    ka::SceneObject* a = Spawn("TestCrate", {-2, 1});
+    ka::SceneObject* b = Spawn("TestCrate", {0, 1});
+    ka::SceneObject* c = Spawn("TestCrate", {2, 1});
+    Frames(1);
+    Pause(true);
+    Down(0, {-3, 2.5f});
+    Seconds(1.2f);
+    Drag(0, {-3, 2.5f}, {3, 0}, 5);
+    Up(0);
+    Frames(1);
+    ASSERT_EQ(ka::Engine::Get().Find("Controllers")->GetComponent<SelectController>()->SelectedItems().size(), 3u);
+
+    const glm::vec2 finger = At(c).Position2D();
+    const glm::vec2 bFromFinger = At(b).Position2D() - finger;
+    Down(0, finger);
+    Frames(1);
+    Drag(0, finger, finger + glm::vec2(0.5f, 0), 2);
+    a->GetComponent<Item>()->Delete();
+    Frames(1);
+    Drag(0, finger + glm::vec2(0.5f, 0), finger + glm::vec2(1, 1), 3);
+    EXPECT_NEAR(glm::distance(At(c).Position2D(), finger + glm::vec2(1, 1)), 0, 1e-4f);
+    EXPECT_NEAR(glm::distance(At(b).Position2D(), finger + glm::vec2(1, 1) + bFromFinger), 0, 1e-4f);
+    Up(0);
+    Frames(1);
+}
+
 TEST_F(GrabControllerTest, TheActivateButtonsActivateOnlyAGrabbedItemThatCanBeActivated) {
     auto& button = *ka::Engine::Get().Find("Screen/Activate")->GetComponent<ka::Button>();
     for (const char* name : {"TestGun", "TestCrate"}) {

@@ -1,0 +1,80 @@
+// The first map as a player handles it: the ground pans, the view stays on the map, lost items go,
+// tyres come to rest, and the activate buttons never outlive the grab.
+#include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
+#include "game/items/Item.h"
+#include "game/ui/PlayFixture.h"
+#include "game/ui/UIController.h"
+
+namespace {
+
+class PlayFeel : public testsupport::PlayFixture {
+protected:
+    static ka::Camera& Cam() { return *ka::Camera::Main(); }
+    static glm::vec2 CameraAt() { return Cam().GetTransform().Position2D(); }
+};
+
+TEST_F(PlayFeel, AFingerOnTheGroundPansTheView) {
+    const glm::vec2 ground = ScreenOf({4, -1.5f});
+    const glm::vec2 before = CameraAt();
+    Drag(ground, ground + glm::vec2(-200, 0), 5);
+    Release();
+    EXPECT_NEAR(CameraAt().x - before.x, 200 / Cam().PixelsPerUnit(), 0.05f) << "the camera went the other way";
+    EXPECT_EQ(Find("Map/Ground")->GetTransform().Position2D(), glm::vec2(0, -3.5f)) << "the ground was not grabbed";
+}
+
+// No sky under the ground, no world's end past the walls, however far out and wherever it pans.
+TEST_F(PlayFeel, TheViewStaysOnTheMapAtEveryZoom) {
+    for (float size : {3.0f, 6.0f, 9.0f, 12.0f}) {
+        SCOPED_TRACE(size);
+        Cam().OrthographicSize = size;
+        for (glm::vec2 push : {glm::vec2(-1, 0), glm::vec2(1, 0), glm::vec2(0, 1), glm::vec2(0, -1)}) {
+            const glm::vec2 from = ScreenOf({8, 5});
+            Drag(from, from + push * 600.0f, 6);
+            Release();
+            const ka::Rect view = Cam().VisibleWorldBounds();
+            EXPECT_GE(view.x, -22 - 1e-3f);
+            EXPECT_LE(view.Max().x, 22 + 1e-3f);
+            EXPECT_GE(view.y, -7 - 1e-3f);
+            EXPECT_LE(view.Max().y, 23 + 1e-3f);
+        }
+    }
+}
+
+TEST_F(PlayFeel, AnItemFlungFarPastTheWallsIsDeletedAndAnnounced) {
+    ka::SceneObject* brick = Spawn("Brick", {30, 40});
+    brick->GetComponent<ka::RigidBody>()->SetVelocity({100, 0});
+    const int announced = destroyAnnouncements;
+    Seconds(1);
+    EXPECT_FALSE(brick->IsDestroying()) << "still within reach at x = " << brick->GetTransform().Position().x;
+    Seconds(2);
+    const std::vector<ka::SceneObject*> bricks = Made("Brick");
+    EXPECT_EQ(std::find(bricks.begin(), bricks.end(), brick), bricks.end());
+    EXPECT_EQ(destroyAnnouncements, announced + 1);
+}
+
+TEST_F(PlayFeel, ARolledTyreComesToRest) {
+    ka::SceneObject* tyre = Spawn("Tyre", {0, 0.5f});
+    auto* body = tyre->GetComponent<ka::RigidBody>();
+    body->SetVelocity({5, 0});
+    body->SetAngularVelocity(-5 / 0.5f * 57.29578f);
+    Seconds(6);
+    EXPECT_LT(std::abs(body->Velocity().x), 0.05f);
+    EXPECT_LT(std::abs(body->AngularVelocity()), 5.0f);
+    EXPECT_LT(tyre->GetTransform().Position().x, 20) << "it stopped on the map, not at the wall";
+}
+
+TEST_F(PlayFeel, TheActivateButtonsSinkWhenTheHeldItemIsDeletedUnderTheFinger) {
+    ka::SceneObject* lamp = Spawn("Lamp", {3, 0.45f});
+    Frames(30);
+    TouchScreen(0, ka::TouchPhase::Down, ScreenOf(lamp->GetTransform().Position2D()));
+    Frames(20);
+    ASSERT_GT(Rect("ActivateLeft").AnchoredPosition().y, 0) << "raised for a lamp";
+    lamp->GetComponent<game::Item>()->Delete();
+    Frames(20);
+    EXPECT_LT(Rect("ActivateLeft").AnchoredPosition().y, 0);
+    EXPECT_LT(Rect("ActivateRight").AnchoredPosition().y, 0);
+    Release();
+}
+
+}  // namespace

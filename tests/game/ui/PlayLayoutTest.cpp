@@ -1,0 +1,128 @@
+// The play screen on the screens phones and tablets have: every panel on screen and clear of the
+// others in each state it is shown in, buttons a thumb can hit and labels an eye can read.
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/items/Item.h"
+#include "game/ui/ItemMenu.h"
+#include "game/ui/ItemUI.h"
+#include "game/ui/PlayFixture.h"
+#include "game/ui/UIController.h"
+
+namespace {
+
+struct Aspect {
+    const char* name;
+    glm::ivec2 size;
+};
+
+struct Box {
+    glm::vec2 lo, hi;
+    bool Overlaps(const Box& o) const { return lo.x < o.hi.x && o.lo.x < hi.x && lo.y < o.hi.y && o.lo.y < hi.y; }
+};
+
+class PlayLayout : public testsupport::PlayFixture, public ::testing::WithParamInterface<Aspect> {
+protected:
+    void SetUp() override {
+        screenSize = GetParam().size;
+        PlayFixture::SetUp();
+    }
+    static Box ScreenBox(const std::string& path) {
+        const auto corners = Rect(path).GetScreenCorners();
+        Box box{corners[0], corners[0]};
+        for (glm::vec2 c : corners) box = {glm::min(box.lo, c), glm::max(box.hi, c)};
+        return box;
+    }
+    // Pixels that a thing of `units` at 720 px on the shorter side takes on this screen.
+    float AtThisScreen(float units) const {
+        return units * static_cast<float>(std::min(screenSize.x, screenSize.y)) / 720.0f;
+    }
+    void ExpectOnScreenAndApart(const std::vector<std::string>& panels) {
+        const glm::vec2 screen(screenSize);
+        for (size_t i = 0; i < panels.size(); ++i) {
+            const Box a = ScreenBox(panels[i]);
+            EXPECT_TRUE(a.lo.x >= -0.5f && a.lo.y >= -0.5f && a.hi.x <= screen.x + 0.5f && a.hi.y <= screen.y + 0.5f)
+                << panels[i] << " reaches off the screen";
+            for (size_t j = i + 1; j < panels.size(); ++j)
+                EXPECT_FALSE(a.Overlaps(ScreenBox(panels[j]))) << panels[i] << " overlaps " << panels[j];
+        }
+    }
+};
+
+TEST_P(PlayLayout, EveryPanelIsOnScreenAndClearOfTheOthersInEachState) {
+    const std::vector<std::string> always{"Inventory", "Top", "StopFollowing"};
+    auto& controls = *Screen("").GetComponent<game::UIController>();
+    controls.ShowFollowButton();
+    Frames(2);
+    auto with = [&](std::vector<std::string> more) {
+        more.insert(more.end(), always.begin(), always.end());
+        return more;
+    };
+    ExpectOnScreenAndApart(with({"OpenConnections"}));
+
+    TapElement("OpenConnections");
+    Frames(20);
+    ExpectOnScreenAndApart(with({"Connections", "Connections/Close"}));
+    TapElement("Connections/Close");
+    Frames(20);
+
+    ka::SceneObject* crate = Spawn("Crate", {1, 0.5f});
+    Frames(2);
+    controls.ShowActivateButton(crate->GetComponent<game::Item>());
+    Frames(20);
+    ExpectOnScreenAndApart(with({"OpenConnections", "ActivateLeft", "ActivateRight"}));
+    controls.HideActivateButton(nullptr);
+
+    Screen("ItemMenu").GetComponent<game::ItemMenu>()->ShowMenuItem(*crate);
+    Frames(2);
+    ExpectOnScreenAndApart(with({"OpenConnections", "ItemMenu"}));
+}
+
+TEST_P(PlayLayout, ButtonsTakeAThumbAndLabelsReadAtTwentyPixels) {
+    TapElement("OpenConnections");
+    Frames(20);
+    int buttons = 0, labels = 0;
+    for (ka::Button* button : Screen("").GetComponentsInChildren<ka::Button>()) {
+        const auto corners = button->GetComponent<ka::RectTransform>()->GetScreenCorners();
+        const glm::vec2 size = glm::abs(corners[2] - corners[0]);
+        EXPECT_GE(std::min(size.x, size.y), AtThisScreen(48) - 0.01f) << button->Object().Name();
+        ++buttons;
+    }
+    const float scale = Screen("").GetComponent<ka::Canvas>()->EffectiveScale();
+    for (ka::Text* text : Screen("").GetComponentsInChildren<ka::Text>()) {
+        EXPECT_GE(text->FontSize * scale, AtThisScreen(20) - 0.01f) << text->Object().Name();
+        ++labels;
+    }
+    EXPECT_GT(buttons, 10);
+    EXPECT_GT(labels, 10);
+}
+
+TEST_P(PlayLayout, AtTheStartingZoomEveryWorldTexelIsWholeScreenPixels) {
+    const float pixelsPerTexel = ka::Camera::Main()->PixelsPerUnit() / 32;
+    EXPECT_GE(pixelsPerTexel, 1);
+    EXPECT_NEAR(pixelsPerTexel, std::round(pixelsPerTexel), 1e-4f);
+}
+
+// Thumbnails compare truly: a big crate's card shows it half as big again as a crate's.
+TEST_P(PlayLayout, EveryThumbnailShowsItsItemAtOneScaleOfItsWorldSize) {
+    std::vector<float> scales;
+    for (game::ItemUI* card : Screen("Inventory").GetComponentsInChildren<game::ItemUI>(true)) {
+        ka::SceneObject* item = Spawn(card->Template(), {0, 30});
+        const glm::vec2 world = item->GetComponent<ka::SpriteRenderer>()->LocalBounds().Size();
+        const glm::vec2 shown = card->Object().Find("Picture")->GetComponent<ka::RectTransform>()->Rect().size;
+        EXPECT_NEAR(shown.x / world.x, shown.y / world.y, 1e-3f) << card->Template() << " keeps its shape";
+        scales.push_back(shown.x / world.x);
+        item->Destroy();
+    }
+    ASSERT_GT(scales.size(), 8u);
+    for (float scale : scales) EXPECT_NEAR(scale, scales.front(), 1e-3f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PlayLayout,
+                         ::testing::Values(Aspect{"Wide16x9", {1280, 720}}, Aspect{"Phone19x9", {2340, 1080}},
+                                           Aspect{"Tablet4x3", {960, 720}}, Aspect{"Upright9x19", {720, 1560}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
