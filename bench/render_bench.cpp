@@ -4,13 +4,17 @@
 #include <random>
 #include <vector>
 
+#include "engine/automation/Runtime.h"
 #include "engine/core/Engine.h"
+#include "engine/data/Instantiate.h"
+#include "engine/data/SceneLoader.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
+#include "engine/render/Sprite.h"
 
 namespace ka {
 namespace {
@@ -78,6 +82,87 @@ void BM_ApplyWhole64x64(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ApplyWhole64x64)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace ka
+
+namespace ka {
+namespace {
+
+// The first map with 400 props on it, settled, as a player's busy screen: the world, its strips of
+// ground, the interface over it.
+struct BusyPlay {
+    BusyPlay() : runtime(RuntimeOptions{.headless = true}) {
+        LoadSceneNow("Play");
+        const char* props[] = {"Crate", "Ball", "Barrel", "Plank", "Brick", "Tyre", "Weight", "CrateBig"};
+        for (int i = 0; i < 400; ++i)
+            Instantiate(props[i % 8], glm::vec2(-9 + (i % 20) * 0.9f, 1 + (i / 20) * 1.1f), 0);
+        for (int i = 0; i < 120; ++i) runtime.Frame();
+        camera = Camera::Main();
+    }
+    Runtime runtime;
+    Camera* camera = nullptr;
+};
+
+void BM_PlayDrawnFrameOf400Props(benchmark::State& state) {
+    BusyPlay play;
+    play.camera->PostProcessing = state.range(0) != 0;
+    for (auto _ : state) play.runtime.Render().DrawFrame();
+    state.SetLabel(state.range(0) ? "post on" : "post off");
+}
+BENCHMARK(BM_PlayDrawnFrameOf400Props)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The floor under the drawn frame: the same world pictures, placed once beforehand, copied with
+// plain SDL calls into a target of the same size on the same renderer, with no engine between.
+void BM_PlayRawSdlFloor(benchmark::State& state) {
+    BusyPlay play;
+    Renderer& renderer = play.runtime.Render();
+    SDL_Renderer* sdl = renderer.Native();
+    const glm::ivec2 size = renderer.Size();
+    struct Copy {
+        SDL_Texture* texture;
+        SDL_Rect source;
+        SDL_FRect target;
+        double angle;
+    };
+    std::vector<Copy> copies;
+    const Camera& camera = *play.camera;
+    const float ppu = camera.PixelsPerUnit();
+    for (Renderable* r : Renderable::All()) {
+        auto* sprite = dynamic_cast<SpriteRenderer*>(r);
+        if (!sprite || !sprite->IsActiveAndEnabled() || !sprite->GetSprite()) continue;
+        const Sprite& picture = *sprite->GetSprite();
+        const Texture& texture = *picture.GetTexture();
+        const Rect px = picture.PixelRect();
+        const Transform& t = sprite->GetTransform();
+        const glm::vec2 scale(t.LossyScale());
+        const SDL_Rect source{int(px.x), texture.Height() - int(px.y + px.height), int(px.width), int(px.height)};
+        const glm::vec2 tile = px.Size() / picture.PixelsPerUnit() * glm::abs(scale);
+        const Rect local = sprite->LocalBounds();
+        const glm::vec2 count = sprite->DrawMode == DrawMode::Tiled ? glm::ceil(local.Size() / (px.Size() / picture.PixelsPerUnit())) : glm::vec2(1);
+        for (int row = 0; row < int(count.y); ++row)
+            for (int col = 0; col < int(count.x); ++col) {
+                const glm::vec2 lower = sprite->DrawMode == DrawMode::Tiled
+                                            ? glm::vec2(t.TransformPoint({local.Min() + glm::vec2(col, row) * (px.Size() / picture.PixelsPerUnit()), 0}))
+                                            : glm::vec2(t.TransformPoint({local.Min(), 0}));
+                const glm::vec2 centre = camera.WorldToScreenPoint({lower + tile * 0.5f, 0});
+                const glm::vec2 drawn = tile * ppu;
+                copies.push_back({texture.Handle(), source,
+                                  {centre.x - drawn.x / 2, float(size.y) - centre.y - drawn.y / 2, drawn.x, drawn.y},
+                                  -double(t.Angle())});
+            }
+    }
+    SDL_Texture* target = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y);
+    for (auto _ : state) {
+        SDL_SetRenderTarget(sdl, target);
+        SDL_SetRenderDrawColor(sdl, 140, 199, 237, 255);
+        SDL_RenderClear(sdl);
+        for (const Copy& c : copies) SDL_RenderCopyExF(sdl, c.texture, &c.source, &c.target, c.angle, nullptr, SDL_FLIP_NONE);
+    }
+    state.counters["copies"] = double(copies.size());
+    SDL_DestroyTexture(target);
+}
+BENCHMARK(BM_PlayRawSdlFloor)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace ka

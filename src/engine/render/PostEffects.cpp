@@ -57,7 +57,8 @@ PostEffects::PostEffects(Renderer& renderer)
     _bright = MakeTarget(_renderer, _width / BrightScale, _height / BrightScale);
     _glow = MakeTarget(_renderer, _width / GlowScale, _height / GlowScale);
     _across = MakeTarget(_renderer, _width / GlowScale, _height / GlowScale);
-    _shade = MakeShade(_renderer, std::max(_width / GlowScale, 1), std::max(_height / GlowScale, 1));
+    // Full size: multiplied over the frame texel for texel, with no stretching to pay for.
+    _shade = MakeShade(_renderer, std::max(_width, 1), std::max(_height, 1));
 }
 
 PostEffects::~PostEffects() {
