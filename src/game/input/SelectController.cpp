@@ -34,20 +34,11 @@ void SelectController::Declare(ka::Fields<SelectController>& f) {
 
 void SelectController::Awake() { EventBus::OnDestroySceneObject.Add(this, &SelectController::OnDestroySceneObject); }
 
-std::vector<Item*> SelectController::SelectedItems() const {
-    std::vector<Item*> items;
-    for (const ka::Ref<Item>& item : _selectedItems)
-        if (item) items.push_back(item.Get());
-    return items;
-}
+std::vector<Item*> SelectController::SelectedItems() const { return _selectedItems.Items(); }
 
-bool SelectController::IsSelected(const Item* item) const {
-    return item && std::any_of(_selectedItems.begin(), _selectedItems.end(), [&](const ka::Ref<Item>& i) { return i == item; });
-}
+bool SelectController::IsSelected(const Item* item) const { return _selectedItems.Contains(item); }
 
-void SelectController::RemoveSelectedItem(Item* item) {
-    std::erase_if(_selectedItems, [&](const ka::Ref<Item>& i) { return i == item; });
-}
+void SelectController::RemoveSelectedItem(Item* item) { _selectedItems.Remove(item); }
 
 glm::vec2 SelectController::FingerInCanvasUnits() const {
     const glm::vec2 screen =
@@ -67,7 +58,7 @@ glm::vec2 SelectController::BoxViewWorldPosition() const {
 void SelectController::Select(Item* item) {
     if (!item || IsSelected(item)) return;
     item->OnSelect();
-    _selectedItems.push_back(item);
+    _selectedItems.Add(item);
 }
 
 void SelectController::Deselect(Item* item) {
@@ -79,7 +70,7 @@ void SelectController::Deselect(Item* item) {
 void SelectController::StartTouch(glm::vec2 position) {
     _isEndTouch = false;
     for (Item* item : SelectedItems()) item->OnDeselect();
-    _selectedItems.clear();
+    _selectedItems.Clear();
     _startTouchPos = FingerInCanvasUnits();
     if (_selectionBoxView) _selectionBoxView->Object().SetActive(true);
     _startPosTouchInScreenPoint = position;
@@ -139,16 +130,7 @@ void SelectController::TickDoubleTouch(glm::vec2 position1, glm::vec2) { TickTou
 
 void SelectController::EndDoubleTouch(glm::vec2, glm::vec2) {}
 
-
-void SelectController::OnDestroySceneObject(ka::SceneObject& object) {
-    // Only the last entry of the object goes, as an item is in the selection at most once.
-    for (size_t i = _selectedItems.size(); i-- > 0;) {
-        if (_selectedItems[i] && &_selectedItems[i]->Object() == &object) {
-            _selectedItems.erase(_selectedItems.begin() + static_cast<std::ptrdiff_t>(i));
-            return;
-        }
-    }
-}
+void SelectController::OnDestroySceneObject(ka::SceneObject& object) { _selectedItems.RemoveObject(object); }
 
 KA_COMPONENT(SelectController, ka::Component);
 

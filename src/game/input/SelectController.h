@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Register.h"
+#include "engine/core/WeakList.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CollisionListener.h"
 #include "engine/ui/Canvas.h"
@@ -51,7 +52,7 @@ private:
     glm::vec2 _endTouchPos{0, 0};
     ka::Ref<ka::BoxCollider> _selectionBoxCollder;
     glm::vec2 _startPosTouchInScreenPoint{0, 0};
-    std::vector<ka::Ref<Item>> _selectedItems;
+    ka::WeakList<Item> _selectedItems;
     bool _isEndTouch = false;
     std::vector<ka::Ref<ka::Collider>> _collidersEnter;
 };

@@ -40,20 +40,10 @@ void SpawnController::Declare(ka::Fields<SpawnController>& f) {
 }
 
 void SpawnController::Awake() {
-    EventBus::OnDestroySceneObject.Add(this, [this](ka::SceneObject& object) {
-        std::ptrdiff_t last = -1;
-        for (size_t i = 0; i < _allItems.size(); ++i)
-            if (_allItems[i] && &_allItems[i]->Object() == &object) last = static_cast<std::ptrdiff_t>(i);
-        if (last >= 0) _allItems.erase(_allItems.begin() + last);
-    });
+    EventBus::OnDestroySceneObject.Add(this, [this](ka::SceneObject& object) { _allItems.RemoveObject(object); });
 }
 
-std::vector<Item*> SpawnController::AllItems() const {
-    std::vector<Item*> items;
-    for (const ka::Ref<Item>& item : _allItems)
-        if (item) items.push_back(item.Get());
-    return items;
-}
+std::vector<Item*> SpawnController::AllItems() const { return _allItems.Items(); }
 
 void SpawnController::OnClickItem(ka::SceneObject& button) { _template = button.GetComponent<ItemUI>(); }
 
@@ -90,8 +80,8 @@ void SpawnController::EndTouch(glm::vec2) {
         _itemIsSpawn = false;
     } else if (_itemIsSpawn && _item) {
         _item->OnSpawn();
-        _allItems.push_back(_item);
-        if (IsLiving(*_item)) _allLiveItems.push_back(_item);
+        _allItems.Add(_item.Get());
+        if (IsLiving(*_item)) _allLiveItems.Add(_item.Get());
         EventBus::OnSpawnItem.Invoke();
         if (_template && _template->IsAdsItem) EventBus::OnSpawnAdsItem.Invoke();
         else EventBus::OnSpawnDefaultItem.Invoke();
@@ -107,23 +97,20 @@ void SpawnController::TickDoubleTouch(glm::vec2, glm::vec2) {}
 void SpawnController::EndDoubleTouch(glm::vec2, glm::vec2) {}
 
 void SpawnController::OnClickDeleteAll() {
-    const std::vector<ka::Ref<Item>> items = _allItems;
-    for (const ka::Ref<Item>& item : items)
+    // Deleting announces each item, which takes it out of the list while this goes through a copy.
+    for (const ka::Ref<Item>& item : std::vector<ka::Ref<Item>>(_allItems.Refs()))
         if (item) item->Delete();
-    _allItems.clear();
-    _allLiveItems.clear();
+    _allItems.Clear();
+    _allLiveItems.Clear();
 }
 
 void SpawnController::OnClickDeleteLives() {
     std::vector<ka::Ref<Item>> living;
-    for (const ka::Ref<Item>& item : _allItems) {
-        const bool listed = std::any_of(_allLiveItems.begin(), _allLiveItems.end(), [&](const ka::Ref<Item>& l) { return l == item; });
-        const bool once = std::none_of(living.begin(), living.end(), [&](const ka::Ref<Item>& l) { return l == item; });
-        if (item && listed && once) living.push_back(item);
-    }
+    for (Item* item : _allItems.Items())
+        if (_allLiveItems.Contains(item)) living.emplace_back(item);
     for (const ka::Ref<Item>& item : living)
         if (item) item->Delete();
-    _allLiveItems.clear();
+    _allLiveItems.Clear();
 }
 
 KA_COMPONENT(SpawnController, ka::Component);

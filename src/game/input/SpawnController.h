@@ -3,6 +3,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Register.h"
+#include "engine/core/WeakList.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Ui.h"
 #include "game/input/IInputable.h"
@@ -44,8 +45,8 @@ private:
     bool _itemIsSpawn = false;
     ka::Ref<ka::SceneObject> _spawnItem;
     ka::Ref<Item> _item;
-    std::vector<ka::Ref<Item>> _allItems;
-    std::vector<ka::Ref<Item>> _allLiveItems;
+    ka::WeakList<Item> _allItems;
+    ka::WeakList<Item> _allLiveItems;
 };
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "game/items/Item.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/SceneObject.h"
@@ -29,6 +30,12 @@ void Item::Awake() {
     _collider = GetComponent<ka::Collider>();
     _spriteRenderer = GetComponent<ka::SpriteRenderer>();
     _cacheLayerMask = Object().Layer();
+    if (_rigidBody || _collider || _spriteRenderer) _parts.push_back({&Object(), _rigidBody, _collider, _spriteRenderer});
+}
+
+void Item::AddPart(ka::SceneObject& object) {
+    _parts.push_back({&object, object.GetComponent<ka::RigidBody>(), object.GetComponent<ka::Collider>(),
+                      object.GetComponent<ka::SpriteRenderer>()});
 }
 
 void Item::FixedUpdate() {
@@ -51,45 +58,58 @@ void Item::GetDamageFromGun(glm::vec2, ka::Collider*, glm::vec2) {}
 void Item::GetDamageFromTNT(glm::vec2, ka::Collider*) {}
 void Item::GetDamageFromFire(glm::vec2, ka::Collider*) {}
 
-void Item::ShowAsShadow(ka::RigidBody* body, ka::Collider* collider, ka::SpriteRenderer* sprite, bool shadow) {
-    if (body) body->Simulated = !shadow;
-    if (collider) collider->SetEnabled(!shadow);
-    if (sprite) sprite->Color.a = shadow ? shadowAlpha : 1.0f;
+void Item::ShowAsShadow(bool shadow) {
+    for (const ItemPart& part : _parts) {
+        if (part.Body) part.Body->Simulated = !shadow;
+        if (part.Collider) part.Collider->SetEnabled(!shadow);
+        if (part.Renderer) part.Renderer->Color.a = shadow ? shadowAlpha : 1.0f;
+    }
 }
 
-void Item::OnSpawnShadow() { ShowAsShadow(_rigidBody.Get(), _collider.Get(), _spriteRenderer.Get(), true); }
+void Item::Tint(ka::Color color) {
+    for (const ItemPart& part : _parts)
+        if (part.Renderer) part.Renderer->Color = color;
+}
 
-void Item::OnSpawn() { ShowAsShadow(_rigidBody.Get(), _collider.Get(), _spriteRenderer.Get(), false); }
+void Item::OnSpawnShadow() { ShowAsShadow(true); }
 
+void Item::OnSpawn() { ShowAsShadow(false); }
+
+// The item's object and each part are announced once, so that whatever holds on to any of them (a
+// connection made to a limb, the selection) lets go.
 void Item::Delete() {
-    ka::SceneObject& object = Object();
-    EventBus::OnDestroySceneObject.Invoke(object);
-    // The component goes with its object at the end of the frame.
-    object.Destroy();
+    ForEachObject([](ka::SceneObject& object) { EventBus::OnDestroySceneObject.Invoke(object); });
+    // The component goes with its object, and the parts under it, at the end of the frame.
+    Object().Destroy();
 }
 
 void Item::Freeze() {
-    if (_isFreeze) {
-        _isFreeze = false;
-        if (_rigidBody) _rigidBody->Kinematic = false;
-    } else {
-        if (_rigidBody) {
-            _rigidBody->Kinematic = true;
-            _rigidBody->SetVelocity({0, 0});
-            _rigidBody->SetAngularVelocity(0);
-        }
-        _isFreeze = true;
+    _isFreeze = !_isFreeze;
+    for (const ItemPart& part : _parts) {
+        if (!part.Body) continue;
+        part.Body->Kinematic = _isFreeze;
+        if (!_isFreeze) continue;
+        part.Body->SetVelocity({0, 0});
+        part.Body->SetAngularVelocity(0);
     }
 }
 
+// The item's own object and its parts' objects change layer; anything else under them keeps its own.
 void Item::Collision() {
-    if (_isColisionOn) {
-        _isColisionOn = false;
-        Object().SetLayer("NoCollision");
-    } else {
-        _isColisionOn = true;
-        Object().SetLayer(_cacheLayerMask);
-    }
+    _isColisionOn = !_isColisionOn;
+    ForEachObject([this](ka::SceneObject& object) {
+        if (_isColisionOn)
+            object.SetLayer(_cacheLayerMask);
+        else
+            object.SetLayer("NoCollision");
+    });
+}
+
+void Item::ForEachObject(const std::function<void(ka::SceneObject&)>& action) {
+    ka::SceneObject& own = Object();
+    if (std::none_of(_parts.begin(), _parts.end(), [&own](const ItemPart& p) { return p.Object == &own; })) action(own);
+    for (const ItemPart& part : _parts)
+        if (part.Object) action(*part.Object);
 }
 
 void Item::StartResize() {
@@ -110,18 +130,18 @@ void Item::CancelResize() {
     t.SetLocalScale({_cachedScale * _resizeFactor, _cachedScale, t.LocalScale().z});
 }
 
-void Item::OnSelect() {
-    if (_spriteRenderer) _spriteRenderer->Color = _selectColor;
-}
+void Item::OnSelect() { Tint(_selectColor); }
 
-void Item::OnDeselect() {
-    if (_spriteRenderer) _spriteRenderer->Color = ka::Color::White();
-}
+void Item::OnDeselect() { Tint(ka::Color::White()); }
 
+// Each part mirrors about its own origin; a part under another mirrors back into its own facing
+// inside the parent's mirror, as a bin's lid does.
 void Item::Flip() {
-    ka::Transform& t = Object().GetTransform();
-    const glm::vec3 s = t.LocalScale();
-    t.SetLocalScale({-s.x, s.y, s.z});
+    ForEachObject([](ka::SceneObject& object) {
+        ka::Transform& t = object.GetTransform();
+        const glm::vec3 s = t.LocalScale();
+        t.SetLocalScale({-s.x, s.y, s.z});
+    });
 }
 
 KA_COMPONENT(Item, ka::Component);

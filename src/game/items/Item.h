@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -13,6 +14,14 @@
 #include "game/items/ICommand.h"
 
 namespace game {
+
+// One piece of an item that the item operations treat alike: a bin's lid, a ragdoll's limb.
+struct ItemPart {
+    ka::Ref<ka::SceneObject> Object;
+    ka::Ref<ka::RigidBody> Body;
+    ka::Ref<ka::Collider> Collider;
+    ka::Ref<ka::SpriteRenderer> Renderer;
+};
 
 // Every object the player can drag out of the inventory. Controllers, menus and weapons speak to
 // items only through this base, whose defaults suit a plain rigid object.
@@ -60,9 +69,15 @@ protected:
     void Awake() override;
     void FixedUpdate() override;
 
-    // Shadow or solid: the body in or out of the simulation, the collider on or off, and the
-    // sprite's alpha; shared by kinds with several parts.
-    static void ShowAsShadow(ka::RigidBody* body, ka::Collider* collider, ka::SpriteRenderer* sprite, bool shadow);
+    // The pieces the spawn shadow, selection tint, collision toggle, freeze, flip and delete act
+    // on, in order. Awake makes the item's own object the first when it has a body, collider or
+    // sprite; kinds made of several bodies add theirs (or start the list afresh).
+    std::vector<ItemPart> _parts;
+    void AddPart(ka::SceneObject& object);
+    // The item's own object first (unless it is a part), then each part's object.
+    void ForEachObject(const std::function<void(ka::SceneObject&)>& action);
+    void ShowAsShadow(bool shadow);
+    void Tint(ka::Color color);
 
     ka::Color _selectColor{0, 1, 0, 1};
     ka::Ref<ka::RigidBody> _rigidBody;

@@ -5,22 +5,19 @@
 
 namespace game {
 
-// A bin whose lid is a body of its own, hinged on the bin: every item operation treats the bin
-// first, then the lid, so the two always act as one item.
+// A bin whose lid is a body of its own, hinged on the bin: the lid is the bin's second part, so
+// every item operation treats the bin first, then the lid, and the two always act as one item.
 class RubbishItem : public Item {
 public:
     bool IsActive() const override { return false; }
     bool IsRotationActive() const override { return false; }
     void Activate() override {}
-    void OnSpawnShadow() override;
-    void OnSpawn() override;
-    void OnSelect() override;
-    void OnDeselect() override;
     void Flip() override;
-    void Collision() override;
-    void Delete() override;
 
     static void Declare(ka::Fields<RubbishItem>& f);
+
+protected:
+    void Awake() override;
 
 private:
     ka::Ref<ka::SceneObject> _lidGo;
