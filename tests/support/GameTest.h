@@ -15,6 +15,7 @@
 #include "engine/data/SceneLoader.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
+#include "engine/render/CameraShake.h"
 #include "support/TempFolder.h"
 
 namespace testsupport {
@@ -30,6 +31,8 @@ class GameTest : public ::testing::Test {
 protected:
     void SetUp() override {
         DataFolder();
+        // Points on the screen must stay where the camera says from one frame to the next.
+        ka::CameraShake::Allowed = false;
         ka::RuntimeOptions options;
         options.headless = true;
         options.size = screenSize;

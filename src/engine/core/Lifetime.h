@@ -28,8 +28,10 @@ class Ref {
 public:
     Ref() = default;
     Ref(std::nullptr_t) {}
+    // Asked of the Lifetime itself: a type may have an IsAlive of its own (a particle system's
+    // says whether particles are still flying).
     Ref(T* target) : _target(target) {
-        if (target && target->IsAlive()) _token = target->LifeToken();
+        if (target && static_cast<const Lifetime*>(target)->IsAlive()) _token = target->LifeToken();
         else _target = nullptr;
     }
     template <class U>

@@ -60,6 +60,16 @@ public:
         return *this;
     }
 
+    // A rule the loaded values must keep (see CheckInfo): `problem` gives what was expected, or "".
+    template <class F>
+        requires std::is_invocable_r_v<std::string, F, const T&>
+    Fields& Check(std::string field, F problem) {
+        _info.checks.push_back({std::move(field), [problem](const Component& c) -> std::string {
+                                    return problem(static_cast<const T&>(c));
+                                }});
+        return *this;
+    }
+
 private:
     template <class C, class M>
     Fields& Add(std::string name, M C::*member, bool state) {

@@ -74,14 +74,22 @@ const MethodInfo* TypeInfo::FindMethod(std::string_view methodName) const {
     return nullptr;
 }
 
-std::vector<const FieldInfo*> TypeInfo::AllFields() const {
+namespace {
+// Every entry of one table along the chain of bases, the base's first.
+template <class Entry>
+std::vector<const Entry*> AlongBases(const TypeInfo* type, std::vector<Entry> TypeInfo::*table) {
     std::vector<const TypeInfo*> chain;
-    for (const TypeInfo* t = this; t; t = t->Base()) chain.push_back(t);
-    std::vector<const FieldInfo*> out;
+    for (const TypeInfo* t = type; t; t = t->Base()) chain.push_back(t);
+    std::vector<const Entry*> out;
     for (auto it = chain.rbegin(); it != chain.rend(); ++it)
-        for (const auto& f : (*it)->fields) out.push_back(&f);
+        for (const auto& entry : (*it)->*table) out.push_back(&entry);
     return out;
 }
+}  // namespace
+
+std::vector<const FieldInfo*> TypeInfo::AllFields() const { return AlongBases(this, &TypeInfo::fields); }
+
+std::vector<const CheckInfo*> TypeInfo::AllChecks() const { return AlongBases(this, &TypeInfo::checks); }
 
 std::vector<std::string> TypeInfo::FieldNames() const {
     std::vector<std::string> names;

@@ -22,6 +22,14 @@ struct FieldInfo {
 
 class SceneObject;
 
+// A rule a loaded component must keep, looked at once its whole tree is built (so it may look at
+// references and at the other components of its object): the text says what was expected, and is
+// empty when the rule holds. `field` names the field for the message; empty for the whole component.
+struct CheckInfo {
+    std::string field;
+    std::function<std::string(const Component&)> problem;
+};
+
 // A method that data can name: a button's click listener, a slider's value listener. A method
 // that takes an object (or a component of one) gets it from a path in the data, bound at load.
 struct MethodInfo {
@@ -43,11 +51,13 @@ struct TypeInfo {
     std::function<std::unique_ptr<Component>()> create;
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;
+    std::vector<CheckInfo> checks;
 
     const TypeInfo* Base() const;
     const FieldInfo* FindField(std::string_view fieldName) const;
     const MethodInfo* FindMethod(std::string_view methodName) const;
     std::vector<const FieldInfo*> AllFields() const;  // the base's first
+    std::vector<const CheckInfo*> AllChecks() const;  // the base's first
     std::vector<std::string> FieldNames() const;
     bool IsA(const TypeInfo& other) const;
 };

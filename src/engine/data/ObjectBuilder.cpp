@@ -69,6 +69,7 @@ std::unique_ptr<SceneObject> ObjectBuilder::BuildTree(const nlohmann::json& node
     SceneObject* rootPtr = root.get();
     Bind(_pending, [rootPtr](const std::string& path) { return rootPtr->Find(path); });
     _pending.swap(outer);
+    RunChecks();
     return root;
 }
 
@@ -91,6 +92,7 @@ std::vector<std::unique_ptr<SceneObject>> ObjectBuilder::BuildRoots(const nlohma
         return nullptr;
     });
     _pending.swap(outer);
+    RunChecks();
     return roots;
 }
 
@@ -102,6 +104,18 @@ void ObjectBuilder::Bind(std::vector<Pending>& pending, const std::function<Scen
         if (!problem.empty()) throw LoadError(Label(), p.where, "\"" + p.path + "\": " + problem);
     }
     pending.clear();
+}
+
+void ObjectBuilder::RunChecks() {
+    auto checked = std::move(_checked);
+    _checked.clear();
+    for (auto& [component, where] : checked)
+        for (const CheckInfo* check : component->Type()->AllChecks()) {
+            const std::string problem = check->problem(*component);
+            if (problem.empty()) continue;
+            if (!check->field.empty()) where.push_back(check->field);
+            throw LoadError(Label(), Joined(where), problem);
+        }
 }
 
 std::unique_ptr<SceneObject> ObjectBuilder::BuildNode(const nlohmann::json& node, bool templateTop) {
@@ -310,6 +324,8 @@ void ObjectBuilder::ReadFields(const nlohmann::json& entry, Component& component
         if (!field) Fail("unknown field of " + type.name + "; " + TuningList(type));
         field->read(component, value, *this);
     }
+    // Read fresh or overridden, its values are looked at again once the tree is whole.
+    if (!type.AllChecks().empty()) _checked.emplace_back(&component, _where);
 }
 
 }  // namespace ka

@@ -51,6 +51,7 @@ private:
     void ReadFields(const nlohmann::json& entry, Component& component);
     std::string Label() const;  // the file for messages; a variant's names its base's too
     void Bind(std::vector<Pending>& pending, const std::function<SceneObject*(const std::string&)>& find);
+    void RunChecks();
 
     TemplateLibrary& _library;
     std::string _file;
@@ -58,6 +59,8 @@ private:
     std::vector<std::string> _enclosingFiles;  // templates being built around this one
     std::vector<std::string> _where;
     std::vector<Pending> _pending;
+    // Components with rules to keep, and where each one is in the data.
+    std::vector<std::pair<const Component*, std::vector<std::string>>> _checked;
 };
 
 }  // namespace ka
