@@ -217,13 +217,44 @@ std::vector<float> Splat() {
     return out;
 }
 
+// A mine arming under a foot: a dry metallic snap, two quick partials that ring for an instant,
+// and a faint spring behind them.
+std::vector<float> MineClick() {
+    std::vector<float> out(Samples(0.12f));
+    Noise noise(101);
+    Biquad snap(Kind::Bandpass, 3200, 2.0f);
+    for (size_t i = 0; i < out.size(); ++i) {
+        const float t = Time(static_cast<int>(i));
+        const float ring = 0.5f * std::sin(TwoPi * 1850 * t) + 0.35f * std::sin(TwoPi * 2930 * t);
+        const float spring = 0.15f * std::sin(TwoPi * Glide(t, 620, 480, 0.08f) * t);
+        out[i] = 1.2f * snap.Process(noise.Next()) * Strike(t, 0.0003f, 0.004f) + ring * Strike(t, 0.0005f, 0.018f) +
+                 spring * Strike(t, 0.004f, 0.04f);
+    }
+    FadeEnds(out, 0, 0.01f);
+    Normalise(out, 0.75f);
+    return out;
+}
+
+// A timer's beep: a square-ish tone, short, so one per second reads as a countdown.
+std::vector<float> Beep() {
+    std::vector<float> out(Samples(0.11f));
+    for (size_t i = 0; i < out.size(); ++i) {
+        const float t = Time(static_cast<int>(i));
+        const float tone = std::sin(TwoPi * 1760 * t) + 0.3f * std::sin(TwoPi * 3 * 1760 * t) + 0.12f * std::sin(TwoPi * 5 * 1760 * t);
+        out[i] = tone * std::min(t / 0.004f, 1.0f);
+    }
+    FadeEnds(out, 0.002f, 0.02f);
+    Normalise(out, 0.5f);
+    return out;
+}
+
 }  // namespace
 
 std::vector<Sound> SynthesiseAll() {
     return {
         {"click", Click()},     {"pop", Pop()},     {"thud", Thud()},     {"gunshot", Gunshot()},
         {"explosion", Explosion()}, {"fuse", Fuse()}, {"whoosh", Whoosh()}, {"flame", Flame()},
-        {"motor", Motor()},     {"splat", Splat()},
+        {"motor", Motor()},     {"splat", Splat()},       {"mine_click", MineClick()}, {"beep", Beep()},
     };
 }
 

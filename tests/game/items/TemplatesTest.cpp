@@ -38,7 +38,7 @@ TEST_P(ShippedItem, InstantiatesAndSettlesOnTheGround) {
 
 INSTANTIATE_TEST_SUITE_P(Templates, ShippedItem,
                          ::testing::Values("Crate", "CrateBig", "Plank", "Ball", "Barrel", "Brick", "Tyre", "Weight",
-                                           "Lamp", "Siren", "Bin"));
+                                           "Lamp", "Siren", "Bin", "TNT", "C4", "Mine", "Pistol", "Rifle"));
 
 class Map : public ItemsFixture {};
 

@@ -1,0 +1,45 @@
+#pragma once
+#include <span>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Color.h"
+
+namespace ka {
+class SpriteRenderer;
+class Texture;
+class Transform;
+}  // namespace ka
+
+namespace game {
+
+// One ring of a wound: every pixel within `limit` (a squared pixel distance from the centre)
+// that passes the test gets the paint.
+struct WoundRing {
+    enum class Test { Opaque, NotBlank };
+    enum class Paint { Blood, Tint, Cut };
+
+    float limit;
+    Test test;
+    Paint paint;
+    ka::Color from{};  // blood: one end of its range
+    ka::Color to{};    // blood: the other end; tint: the colour blended toward
+};
+
+// The wound painter every living body shares: the picture of a limb is its own private copy, and
+// wounds are painted straight into it.
+class WoundPainter {
+public:
+    // The pixel (column, row, as floats) of the limb's picture under a world point. The limb's
+    // body and its sprite share one object; pixels are square, so both coordinates scale by the
+    // sprite's width.
+    static glm::vec2 WoundCentre(const ka::Transform& limb, ka::SpriteRenderer& sprite, glm::vec2 point);
+    // Paints the rings in their order over every pixel they reach, then uploads once. Only the
+    // rings' bounding box is visited, column by column and row by row within each, so each
+    // pixel draws its random number in the same turn as a scan of the whole picture would.
+    static void PaintWound(ka::Texture& texture, float cx, float cy, std::span<const WoundRing> rings);
+    // The ring's test and paint for one pixel, with u drawn for it; false when the test fails.
+    static bool PaintPixel(const WoundRing& ring, ka::Color& pixel);
+};
+
+}  // namespace game

@@ -1,0 +1,26 @@
+#include "game/weapons/WeaponEffects.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/render/Camera.h"
+#include "engine/render/CameraShake.h"
+#include "engine/render/ParticleSystem.h"
+#include "game/core/Settings.h"
+
+namespace game {
+
+void WeaponEffects::Play(ka::ParticleSystem* effect) {
+    if (!effect) return;
+    for (ka::ParticleSystem* part : effect->Object().GetComponentsInChildren<ka::ParticleSystem>()) part->Play();
+}
+
+void WeaponEffects::Sound(ka::AudioSource* source, const std::string& clip) {
+    if (!source || clip.empty()) return;
+    source->PlayOneShot(clip, Settings::Instanse ? Settings::Instanse->Sound() : 1.0f);
+}
+
+void WeaponEffects::ShakeCamera(float strength) {
+    ka::Camera* camera = ka::Camera::Main();
+    if (ka::CameraShake* shake = camera ? camera->GetComponent<ka::CameraShake>() : nullptr) shake->Shake(strength);
+}
+
+}  // namespace game

@@ -1,0 +1,20 @@
+#include "game/weapons/WeaponHold.h"
+
+#include "engine/physics/Physics.h"
+#include "game/bodies/Muscle.h"
+#include "game/items/ILiftable.h"
+
+namespace game {
+
+void WeaponHold::Hold(ka::RigidBody* body, ka::Collider* weapon, const std::vector<Muscle*>& muscles, bool held) {
+    if (held && body) body->Kinematic = true;
+    for (Muscle* muscle : muscles)
+        if (muscle && muscle->Collider && weapon) ka::Physics::IgnoreCollision(*muscle->Collider, *weapon, held);
+    if (!held && body) body->Kinematic = false;
+}
+
+HolderRef::HolderRef(ILiftable& liftable) : _liftable(&liftable) {
+    if (const auto* life = dynamic_cast<const ka::Lifetime*>(&liftable)) _life = life->LifeToken();
+}
+
+}  // namespace game

@@ -1,0 +1,4 @@
+#include "WeaponsFixture.h"
+
+using weapontests::DamageProbe;
+KA_COMPONENT(DamageProbe, game::Item);

@@ -1,0 +1,76 @@
+#pragma once
+// A bare range: flat ground on the "Wall" layer under a camera, and items that write down what
+// the weapons do to them.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/SceneObject.h"
+#include "engine/physics/BoxCollider.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RigidBody.h"
+#include "game/items/Item.h"
+#include "support/GameTest.h"
+
+namespace weapontests {
+
+// A plain item that remembers every damage call it gets.
+class DamageProbe : public game::Item {
+public:
+    struct Call {
+        glm::vec2 point;
+        ka::Collider* collider;
+        glm::vec2 source;
+    };
+    std::vector<Call> gun, tnt;
+
+    bool IsActive() const override { return false; }
+    bool IsRotationActive() const override { return false; }
+    void Activate() override {}
+    void GetDamageFromGun(glm::vec2 point, ka::Collider* collider, glm::vec2 raycastSource) override {
+        gun.push_back({point, collider, raycastSource});
+    }
+    void GetDamageFromTNT(glm::vec2 positionTNT, ka::Collider* collider) override {
+        tnt.push_back({positionTNT, collider, positionTNT});
+    }
+};
+
+class WeaponsFixture : public testsupport::GameTest {
+protected:
+    std::filesystem::path Overlay() const override { return KA_TEST_DIR "/game/weapons/assets"; }
+    void SetUp() override {
+        GameTest::SetUp();
+        Load("Range");
+    }
+
+    template <class T>
+    T* SpawnAs(const std::string& name, glm::vec2 at, float rotation = 0) {
+        ka::SceneObject* object = Spawn(name, at, rotation);
+        T* item = object ? object->GetComponent<T>() : nullptr;
+        EXPECT_NE(item, nullptr) << name;
+        return item;
+    }
+
+    // A box of one unit with a body (unless static) and a probe on it, floating where it is put.
+    DamageProbe* Probe(glm::vec2 at, bool withBody = true, float mass = 1) {
+        ka::SceneObject* object = ka::Engine::Get().CreateObject("Probe");
+        object->GetTransform().SetPosition({at, 0});
+        if (withBody) {
+            auto* body = object->AddComponent<ka::RigidBody>();
+            body->Mass = mass;
+            body->GravityScale = 0;
+        }
+        object->AddComponent<ka::BoxCollider>();
+        return object->AddComponent<DamageProbe>();
+    }
+
+    static ka::RigidBody& BodyOf(const game::Item& item) { return *item.GetComponent<ka::RigidBody>(); }
+    static glm::vec2 Momentum(const game::Item& item) {
+        const ka::RigidBody& body = BodyOf(item);
+        return body.Velocity() * body.GetMass();
+    }
+    void Pause() { runtime->Physics().SetMode(ka::SimulationMode::Script); }
+};
+
+}  // namespace weapontests
