@@ -68,7 +68,7 @@ protected:
     void Down(int finger, glm::vec2 world) { Touch(finger, ka::TouchPhase::Down, world); }
     void Move(int finger, glm::vec2 world) { Touch(finger, ka::TouchPhase::Move, world); }
     void Up(int finger) {
-        TouchScreen(finger, ka::TouchPhase::Up, runtime->Input().Screen().Position(finger));
+        TouchScreen(finger, ka::TouchPhase::Up, runtime->Input().LatestPosition(finger));
     }
 
     std::unique_ptr<ka::Runtime> runtime;

@@ -26,7 +26,7 @@ void WriteFile(const std::string& path, const std::string& text) {
 
 const bool registered = [] {
     // {"wait": 30} frames, or {"wait": 1.5, "unit": "seconds"} of game time.
-    Scenario::AddStep("wait", [](Runtime& rt, const nlohmann::json& step) {
+    Scenario::AddStep("wait", {"unit"}, [](Runtime& rt, const nlohmann::json& step) {
         if (steps::Has(step, "unit")) {
             if (steps::String(step, "unit") != "seconds") throw ScenarioError("\"unit\" is \"seconds\" or absent (frames)");
             const double until = Time::GameTime() + steps::Number(step, "wait");
@@ -36,12 +36,12 @@ const bool registered = [] {
         const int frames = steps::Whole(step, "wait");
         for (int i = 0; i < frames; ++i) rt.Frame();
     });
-    Scenario::AddStep("load", [](Runtime&, const nlohmann::json& step) {
+    Scenario::AddStep("load", {}, [](Runtime&, const nlohmann::json& step) {
         const std::string scene = steps::String(step, "load");
         if (!LoadSceneNow(scene)) throw ScenarioError("the scene \"" + scene + "\" cannot be loaded: " + LastLoggedError());
     });
     // {"spawn": "Crate", "at": [0, 3], "rotation": 15}
-    Scenario::AddStep("spawn", [](Runtime&, const nlohmann::json& step) {
+    Scenario::AddStep("spawn", {"at", "rotation", "name"}, [](Runtime&, const nlohmann::json& step) {
         const std::string name = steps::String(step, "spawn");
         const glm::vec2 at = steps::Has(step, "at") ? steps::Point(step, "at") : glm::vec2(0);
         const float rotation = steps::Has(step, "rotation") ? steps::Number(step, "rotation") : 0.0f;
@@ -49,14 +49,14 @@ const bool registered = [] {
         if (!object) throw ScenarioError("the template \"" + name + "\" cannot be made: " + LastLoggedError());
         if (steps::Has(step, "name")) object->SetName(steps::String(step, "name"));
     });
-    Scenario::AddStep("timeScale", [](Runtime&, const nlohmann::json& step) {
+    Scenario::AddStep("timeScale", {}, [](Runtime&, const nlohmann::json& step) {
         Time::SetTimeScale(steps::Number(step, "timeScale"));
     });
-    Scenario::AddStep("dump", [](Runtime&, const nlohmann::json& step) {
+    Scenario::AddStep("dump", {}, [](Runtime&, const nlohmann::json& step) {
         WriteFile(steps::String(step, "dump"), DumpScene().dump(2) + "\n");
     });
     // {"destroy": "Crate"}: an object by its path in the scene.
-    Scenario::AddStep("destroy", [](Runtime&, const nlohmann::json& step) {
+    Scenario::AddStep("destroy", {}, [](Runtime&, const nlohmann::json& step) {
         const std::string path = steps::String(step, "destroy");
         SceneObject* object = Engine::Get().Find(path);
         if (!object) throw ScenarioError("no object at \"" + path + "\"");

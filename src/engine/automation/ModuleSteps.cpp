@@ -27,8 +27,9 @@ glm::vec2 TouchPoint(Runtime& rt, const nlohmann::json& step) {
 }
 
 const bool registered = [] {
-    // {"touch": "down", "finger": 0, "screen": [x, y]}; "up" may leave the point out.
-    Scenario::AddStep("touch", [](Runtime& rt, const nlohmann::json& step) {
+    // {"touch": "down", "finger": 0, "screen": [x, y]}; "up" may leave the point out to lift the
+    // finger where it is, even when its "down" is still waiting for the next frame.
+    Scenario::AddStep("touch", {"finger", "screen", "world", "element"}, [](Runtime& rt, const nlohmann::json& step) {
         const std::string phase = steps::String(step, "touch");
         const int finger = steps::Has(step, "finger") ? steps::Whole(step, "finger") : 0;
         if (finger > 1) throw ScenarioError("\"finger\" is 0 or 1");
@@ -39,14 +40,14 @@ const bool registered = [] {
         else throw ScenarioError("\"touch\" is \"down\", \"move\" or \"up\"");
         const bool pointGiven = steps::Has(step, "screen") || steps::Has(step, "world") || steps::Has(step, "element");
         const glm::vec2 point = pointGiven || touch != TouchPhase::Up ? TouchPoint(rt, step)
-                                                                       : rt.Input().Screen().Position(finger);
+                                                                       : rt.Input().LatestPosition(finger);
         rt.Input().InjectTouch(finger, touch, point);
     });
-    Scenario::AddStep("press", [](Runtime& rt, const nlohmann::json& step) {
+    Scenario::AddStep("press", {}, [](Runtime& rt, const nlohmann::json& step) {
         const std::string path = steps::String(step, "press");
         if (!rt.Interface().PressButton(path)) throw ScenarioError("no pressable button at \"" + path + "\"");
     });
-    Scenario::AddStep("capture", [](Runtime& rt, const nlohmann::json& step) {
+    Scenario::AddStep("capture", {}, [](Runtime& rt, const nlohmann::json& step) {
         const std::string path = steps::String(step, "capture");
         std::filesystem::path file(path);
         std::error_code ec;

@@ -33,7 +33,7 @@ std::vector<std::uint8_t> Shrink(const std::vector<std::uint8_t>& screen, glm::i
 }
 
 const bool registered = [] {
-    Scenario::AddStep("record", [](Runtime& rt, const nlohmann::json& step) {
+    Scenario::AddStep("record", {"frames", "every", "size", "loop", "folder"}, [](Runtime& rt, const nlohmann::json& step) {
         const std::string path = steps::String(step, "record");
         const std::string prefix = "clips/";
         if (path.rfind(prefix, 0) != 0 || path.size() == prefix.size())

@@ -1,5 +1,6 @@
 #include "engine/automation/Scenario.h"
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -9,9 +10,30 @@
 
 namespace ka {
 namespace {
-std::map<std::string, Scenario::StepHandler>& Handlers() {
-    static std::map<std::string, Scenario::StepHandler> handlers;
+struct StepKind {
+    std::vector<std::string> arguments;
+    Scenario::StepHandler handler;
+};
+
+std::map<std::string, StepKind>& Handlers() {
+    static std::map<std::string, StepKind> handlers;
     return handlers;
+}
+
+std::string Listed(const std::vector<std::string>& names) {
+    std::string out;
+    for (const auto& name : names) out += (out.empty() ? "" : ", ") + name;
+    return out;
+}
+
+// A misspelt argument ("unti") would otherwise be ignored and the step do something else.
+void CheckArguments(const nlohmann::json& step, const std::string& name, const std::string& where) {
+    const std::vector<std::string>& accepted = Handlers().at(name).arguments;
+    for (const auto& [key, value] : step.items()) {
+        if (key == name || std::find(accepted.begin(), accepted.end(), key) != accepted.end()) continue;
+        throw ScenarioError(where + "\"" + key + "\": unknown argument of " + name + "; it takes " +
+                            (accepted.empty() ? "none" : Listed(accepted)));
+    }
 }
 
 // The one key of a step that names a known step; its other keys are its arguments.
@@ -26,7 +48,9 @@ std::string StepName(const nlohmann::json& step) {
 }
 }  // namespace
 
-void Scenario::AddStep(std::string name, StepHandler handler) { Handlers()[std::move(name)] = std::move(handler); }
+void Scenario::AddStep(std::string name, std::vector<std::string> arguments, StepHandler handler) {
+    Handlers()[std::move(name)] = {std::move(arguments), std::move(handler)};
+}
 
 std::vector<std::string> Scenario::StepNames() {
     std::vector<std::string> names;
@@ -56,12 +80,11 @@ Scenario Scenario::Load(const std::filesystem::path& file) {
         const auto& step = scenario._steps[i];
         const std::string where = file.string() + ": steps[" + std::to_string(i) + "]: ";
         if (!step.is_object() || step.empty()) throw ScenarioError(where + "expected an object such as {\"wait\": 10}");
-        if (StepName(step).empty()) {
-            std::string known;
-            for (const auto& name : StepNames()) known += (known.empty() ? "" : ", ") + name;
+        const std::string name = StepName(step);
+        if (name.empty())
             throw ScenarioError(where + "expected exactly one step name among its keys " + step.dump() +
-                                "; the steps are " + known);
-        }
+                                "; the steps are " + Listed(StepNames()));
+        CheckArguments(step, name, where);
     }
     return scenario;
 }
@@ -70,7 +93,7 @@ void Scenario::Run(Runtime& runtime) const {
     for (size_t i = 0; i < _steps.size(); ++i) {
         const auto& step = _steps[i];
         try {
-            Handlers().at(StepName(step))(runtime, step);
+            Handlers().at(StepName(step)).handler(runtime, step);
         } catch (const std::exception& e) {
             throw ScenarioError(_file.string() + ": steps[" + std::to_string(i) + "] (" + StepName(step) + "): " + e.what());
         }

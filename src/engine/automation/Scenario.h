@@ -20,8 +20,9 @@ class Scenario {
 public:
     using StepHandler = std::function<void(Runtime&, const nlohmann::json& step)>;
 
-    // Modules add their own steps (touch, press, capture, ...) by name.
-    static void AddStep(std::string name, StepHandler handler);
+    // Modules add their own steps (touch, press, capture, ...) by name, with the other keys the
+    // step takes; a scenario that gives it any other key is refused when it loads.
+    static void AddStep(std::string name, std::vector<std::string> arguments, StepHandler handler);
     static std::vector<std::string> StepNames();
 
     // Reads and checks the file; throws ScenarioError naming the file and the step at fault.
@@ -36,5 +37,4 @@ private:
     nlohmann::json _steps;
 };
 
-// Helpers for step handlers: typed reads with messages that say what was expected.
 }  // namespace ka

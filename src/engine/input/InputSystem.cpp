@@ -23,6 +23,12 @@ void InputSystem::InjectTouch(int slot, TouchPhase phase, glm::vec2 screenPoint)
     _pending.push_back({slot, phase, screenPoint});
 }
 
+glm::vec2 InputSystem::LatestPosition(int slot) const {
+    for (auto it = _pending.rbegin(); it != _pending.rend(); ++it)
+        if (it->slot == slot) return it->position;
+    return _screen.Position(slot);
+}
+
 void InputSystem::HandleEvent(const SDL_Event& event) {
     if (event.type == SDL_QUIT) {
         if (Engine::Exists()) Engine::Get().RequestQuit();

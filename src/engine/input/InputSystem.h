@@ -38,6 +38,8 @@ public:
 
     // Takes the same path as a real finger: applied at the next FrameBegin, in the order given.
     void InjectTouch(int slot, TouchPhase phase, glm::vec2 screenPoint);
+    // Where a finger is with every touch so far counted, also those waiting for the next frame.
+    glm::vec2 LatestPosition(int slot) const;
     // One SDL event as the pump would see it: quit requests, fingers and the mouse.
     void HandleEvent(const SDL_Event& event);
 

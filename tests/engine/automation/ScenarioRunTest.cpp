@@ -87,6 +87,39 @@ TEST_F(ScenarioRun, TouchesAndCapturesGoThroughTheRealScreen) {
     EXPECT_GT(fs::file_size(dir / "frames/frame.png"), 1000u);
 }
 
+// A lift without a point is where the finger is, even before its press has reached the screen:
+// a tap in one frame on the slow-motion button switches slow motion on.
+TEST_F(ScenarioRun, ALiftWithoutAPointIsWhereTheFingerIsEvenInTheFrameOfItsPress) {
+    const RunResult run = Scenario(R"([{"load": "Play"}, {"wait": 2},
+        {"touch": "down", "element": "PlayScreen/Top/SlowMotion"}, {"touch": "up"}, {"wait": 2},
+        {"dump": ")" + Out("dump.json") + R"("}])");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    const nlohmann::json dump = nlohmann::json::parse(std::ifstream(dir / "dump.json"));
+    bool slow = false;
+    for (const auto& object : dump["objects"])
+        for (const auto& c : object["components"])
+            if (c["type"] == "Game") slow = c["_isSlowMoEnable"].get<bool>();
+    EXPECT_TRUE(slow);
+}
+
+TEST_F(ScenarioRun, TheDumpNestsChildrenUnderTheirParentsWithWorldPoses) {
+    const RunResult run = Scenario(R"([{"load": "AutomationTest"}, {"spawn": "Bin", "at": [2, 3], "rotation": 90},
+        {"dump": ")" + Out("dump.json") + R"("}])");
+    ASSERT_EQ(run.status, 0) << run.errors;
+    const nlohmann::json dump = nlohmann::json::parse(std::ifstream(dir / "dump.json"));
+    const auto& bin = dump["objects"][2];
+    ASSERT_EQ(bin["template"], "Bin");
+    ASSERT_EQ(bin["children"].size(), 1u);
+    const auto& lid = bin["children"][0];
+    EXPECT_EQ(lid["name"], "Lid");
+    EXPECT_NEAR(lid["position"][0].get<float>(), 2 - 0.5625f, 1e-3f) << "the lid sits above the turned bin";
+    EXPECT_NEAR(lid["position"][1].get<float>(), 3, 1e-3f);
+    EXPECT_NEAR(lid["rotation"].get<float>(), 90, 1e-3f);
+    bool lidBody = false;
+    for (const auto& c : lid["components"]) lidBody = lidBody || (c["type"] == "RigidBody" && c["Mass"] == 0.4);
+    EXPECT_TRUE(lidBody) << "a child's components are dumped with their fields";
+}
+
 struct BadScenario {
     const char* name;
     const char* file;    // the scenario's whole text
@@ -105,6 +138,10 @@ TEST_F(ScenarioRun, ABadScenarioOrBadAssetsStopTheRunWithAClearMessage) {
         {"bad finger", R"({"steps": [{"touch": "down", "finger": 3, "screen": [1, 1]}]})", "\"finger\" is 0 or 1"},
         {"touch without a point", R"({"steps": [{"touch": "down"}]})", "needs a \"screen\", \"world\" or \"element\""},
         {"missing button", R"({"steps": [{"press": "Nowhere/Button"}]})", "no pressable button"},
+        {"misspelt argument", R"({"steps": [{"load": "Play"}, {"wait": 1, "unti": "seconds"}]})",
+         "steps[1]: \"unti\": unknown argument of wait; it takes unit"},
+        {"argument of a step that takes none", R"({"steps": [{"dump": "x.json", "pretty": true}]})",
+         "steps[0]: \"pretty\": unknown argument of dump; it takes none"},
     };
     for (const BadScenario& c : cases) {
         SCOPED_TRACE(c.name);
