@@ -7,7 +7,7 @@ else
   WERROR := OFF
 endif
 
-.PHONY: run test build bench setup sprites sounds clips clean
+.PHONY: run test build bench setup sprites sounds clips docs clean
 
 setup:
 	@./scripts/setup
@@ -40,6 +40,10 @@ sounds: build
 # Re-records the video guide's clips from the scenarios in tools/clips (into assets/clips).
 clips: build
 	@for s in tools/clips/*.json; do echo "== $$s"; ./build/release/knockabout --headless --scenario $$s || exit 1; done
+
+# docs/components.md lists every component type with its fields; make test checks it is current.
+docs: build
+	./build/release/knockabout --list-types > docs/components.md
 
 clean:
 	rm -rf build

@@ -32,7 +32,8 @@ public:
 protected:
     void Update() override {}
 };
-KA_COMPONENT(BenchIdle, Component);
+// Joins the registry as the program starts, as the benchmarks in this file do.
+[[maybe_unused]] const bool registered = (RegisterComponent<BenchIdle, Component>(TypeRegistry::Default(), "BenchIdle"), true);
 
 // A 20-object template (a root, four limbs of four parts, three loose parts) in a temporary root.
 class BenchAssets {

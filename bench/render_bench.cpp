@@ -15,6 +15,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/render/Sprite.h"
+#include "game/GameTypes.h"
 
 namespace ka {
 namespace {
@@ -92,7 +93,7 @@ namespace {
 // The first map with 400 props on it, settled, as a player's busy screen: the world, its strips of
 // ground, the interface over it.
 struct BusyPlay {
-    BusyPlay() : runtime(RuntimeOptions{.headless = true}) {
+    BusyPlay() : runtime(RuntimeOptions{.headless = true, .gameTypes = game::RegisterGameTypes}) {
         LoadSceneNow("Play");
         const char* props[] = {"Crate", "Ball", "Barrel", "Plank", "Brick", "Tyre", "Weight", "CrateBig"};
         for (int i = 0; i < 400; ++i)

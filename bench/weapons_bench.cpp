@@ -19,6 +19,7 @@
 #include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
+#include "game/GameTypes.h"
 #include "game/bodies/WoundPainter.h"
 #include "game/items/Item.h"
 #include "game/weapons/Explosions.h"
@@ -50,6 +51,7 @@ const std::vector<WoundRing> bulletWound{{4, WoundRing::Test::Opaque, WoundRing:
 ka::RuntimeOptions Headless() {
     ka::RuntimeOptions options;
     options.headless = true;
+    options.gameTypes = game::RegisterGameTypes;
     return options;
 }
 
@@ -194,4 +196,5 @@ BENCHMARK(BM_ShotIntoAPaintedTarget)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-KA_COMPONENT(PaintedTarget, game::Item);
+// Joins the registry as the program starts, as the benchmarks in this file do.
+[[maybe_unused]] const bool registered = (ka::RegisterComponent<PaintedTarget, game::Item>(ka::TypeRegistry::Default(), "PaintedTarget"), true);

@@ -7,12 +7,14 @@ namespace app {
 
 const char* Usage() {
     return "usage: knockabout [--assets DIR] [--scene NAME] [--size WxH] [--headless [--scenario FILE | --frames N]]\n"
+           "       knockabout --list-types\n"
            "  --assets DIR     extra asset folder searched before the shipped one (mods, tests)\n"
            "  --scene NAME     scene to start in\n"
            "  --size WxH       window size, or headless the screen drawn (e.g. 2400x1080, 720x1560)\n"
            "  --headless       no window, silent audio, a fixed frame time\n"
            "  --scenario FILE  follow a scripted scenario (see docs/automation.md) and exit\n"
-           "  --frames N       with --headless and no scenario: run N frames and exit\n";
+           "  --frames N       with --headless and no scenario: run N frames and exit\n"
+           "  --list-types     print every component type with its fields (docs/components.md)\n";
 }
 
 CommandLine ParseCommandLine(const std::vector<std::string>& args) {
@@ -25,6 +27,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         };
         if (a == "--headless") cl.headless = true;
         else if (a == "--help" || a == "-h") cl.help = true;
+        else if (a == "--list-types") cl.listTypes = true;
         else if (a == "--scenario") cl.scenario = value();
         else if (a == "--assets") cl.assets = value();
         else if (a == "--scene") cl.scene = value();

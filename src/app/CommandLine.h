@@ -8,6 +8,7 @@ namespace app {
 struct CommandLine {
     bool headless = false;
     bool help = false;
+    bool listTypes = false;
     std::optional<std::string> scenario;
     std::optional<std::string> assets;
     std::optional<std::string> scene;

@@ -2,10 +2,14 @@
 #include <exception>
 
 #include "app/CommandLine.h"
+#include "engine/automation/EngineTypes.h"
 #include "engine/automation/Runtime.h"
 #include "engine/automation/Scenario.h"
 #include "engine/core/Log.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/data/SceneLoader.h"
+#include "engine/data/TypeCatalog.h"
+#include "game/GameTypes.h"
 
 namespace {
 constexpr const char* firstScene = "Play";
@@ -24,12 +28,19 @@ int main(int argc, char** argv) {
         return 0;
     }
     try {
+        if (cl.listTypes) {
+            ka::RegisterEngineTypes(ka::TypeRegistry::Default());
+            game::RegisterGameTypes(ka::TypeRegistry::Default());
+            std::fputs(ka::TypeCatalog(ka::TypeRegistry::Default()).c_str(), stdout);
+            return 0;
+        }
         std::optional<ka::Scenario> scenario;
         if (cl.scenario) scenario = ka::Scenario::Load(*cl.scenario);
 
         ka::RuntimeOptions options;
         options.headless = cl.headless;
         options.size = {cl.width, cl.height};
+        options.gameTypes = game::RegisterGameTypes;
         if (cl.assets) options.assetOverlay = *cl.assets;
         ka::Runtime runtime(options);
 

@@ -16,6 +16,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraShake.h"
+#include "game/GameTypes.h"
 #include "support/TempFolder.h"
 
 namespace testsupport {
@@ -36,6 +37,7 @@ protected:
         ka::RuntimeOptions options;
         options.headless = true;
         options.size = screenSize;
+        options.gameTypes = game::RegisterGameTypes;
         if (!Overlay().empty()) options.assetOverlay = Overlay();
         runtime = std::make_unique<ka::Runtime>(options);
     }

@@ -13,8 +13,6 @@ void Animator::Declare(Fields<Animator>& f) {
     f.Field("Controller", &Animator::Controller).Field("UpdateMode", &Animator::UpdateMode);
 }
 
-KA_COMPONENT(Animator, Component);
-
 void Animator::Awake() {
     if (Controller.empty() || _controller) return;
     try {

@@ -31,7 +31,7 @@ std::optional<FloatField> FloatField::Bind(SceneObject& root, const std::string&
         error = "no object \"" + path + "\" under \"" + root.Name() + "\"";
         return std::nullopt;
     }
-    const TypeInfo* wanted = TypeRegistry::Find(componentType);
+    const TypeInfo* wanted = TypeRegistry::Default().Find(componentType);
     if (!wanted) {
         error = "no component type \"" + componentType + "\"";
         return std::nullopt;

@@ -5,8 +5,6 @@
 
 namespace ka {
 
-KA_COMPONENT(AudioSource, ka::Component);
-
 namespace {
 
 // A missing sound is a data mistake worth a line in the log, never a reason to stop the game.

@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "engine/audio/Mixer.h"
+#include "engine/automation/EngineTypes.h"
 #include "engine/automation/UiTouchBridge.h"
 #include "engine/core/AssetRoots.h"
 #include "engine/core/Subsystem.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/data/ProjectLayers.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/data/Template.h"
@@ -71,6 +73,8 @@ struct Runtime::Modules {
 };
 
 Runtime::Runtime(const RuntimeOptions& options) : _options(options) {
+    RegisterEngineTypes(TypeRegistry::Default());
+    if (options.gameTypes) options.gameTypes(TypeRegistry::Default());
     Random::Seed(options.seed);
     if (options.headless) {
         // No window and no sound device: nothing on the machine is asked for either.

@@ -1,5 +1,6 @@
 #pragma once
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +12,8 @@
 
 namespace ka {
 
+class TypeRegistry;
+
 struct RuntimeOptions {
     bool headless = false;
     std::optional<std::filesystem::path> assetOverlay;  // searched before the shipped assets
@@ -18,6 +21,8 @@ struct RuntimeOptions {
     // The window's first size; headless, the size of the screen the frames are drawn at.
     glm::ivec2 size{1280, 720};
     uint64_t seed = 20261223;
+    // The game's component types (the engine's are always there); a clash stops the start.
+    std::function<void(TypeRegistry&)> gameTypes;
 };
 
 // The whole engine wired together: the core, the data layer and every platform module, in the

@@ -76,7 +76,7 @@ void Engine::Wake(SceneObject& root) {
 void Engine::Register(Component& component) {
     if (component._registered) return;
     component._registered = true;
-    if (!component._type) component._type = TypeRegistry::Find(typeid(component));
+    if (!component._type) component._type = TypeRegistry::Default().Find(typeid(component));
     _components.push_back(&component);
     _pendingStart.push_back(&component);
 }

@@ -87,24 +87,22 @@ private:
     TypeInfo& _info;
 };
 
+// Adds T under its data name, with the fields and methods its Declare gives. Adding the same type
+// under the same name again (a second runtime in one process) changes nothing.
 template <class T, class Base>
-bool RegisterComponent(const char* name) {
+void RegisterComponent(TypeRegistry& types, const char* name) {
     static_assert(std::is_base_of_v<Component, T>, "only components are registered");
     static_assert(std::is_base_of_v<Base, T>, "the base given must be a base of the type");
+    if (const TypeInfo* known = types.Find(typeid(T)); known && known->name == name) return;
     TypeInfo info(name, typeid(T), typeid(Base));
     info.abstract = std::is_abstract_v<T>;
     if constexpr (!std::is_abstract_v<T> && std::is_default_constructible_v<T>)
         info.create = [] { return std::unique_ptr<Component>(new T()); };
-    TypeInfo& stored = TypeRegistry::Add(std::move(info));
+    TypeInfo* stored = types.Add(std::move(info));
     if constexpr (requires(Fields<T>& f) { T::Declare(f); }) {
-        Fields<T> fields(stored);
+        Fields<T> fields(*stored);
         T::Declare(fields);
     }
-    return true;
 }
 
 }  // namespace ka
-
-// In the type's .cpp file: KA_COMPONENT(RigidBody, ka::Component);
-#define KA_COMPONENT(Type, Base) \
-    [[maybe_unused]] static const bool kaRegistered##Type = ::ka::RegisterComponent<Type, Base>(#Type)

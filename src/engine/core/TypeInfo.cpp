@@ -1,63 +1,81 @@
 #include "engine/core/TypeInfo.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <map>
+#include <stdexcept>
 
 #include "engine/core/Component.h"
 
 namespace ka {
-namespace {
-struct Tables {
+
+struct TypeRegistry::Tables {
     std::vector<std::unique_ptr<TypeInfo>> types;
     std::map<std::string, TypeInfo*, std::less<>> byName;
     std::map<std::type_index, TypeInfo*> byType;
 };
 
-Tables& Registry() {
-    static Tables tables = [] {
-        Tables t;
-        auto base = std::make_unique<TypeInfo>("Component", typeid(Component), typeid(Component));
-        base->abstract = true;
-        t.byName["Component"] = base.get();
-        t.byType.emplace(typeid(Component), base.get());
-        t.types.push_back(std::move(base));
-        return t;
-    }();
-    return tables;
+TypeRegistry::TypeRegistry() : _tables(std::make_unique<Tables>()) {
+    TypeInfo base("Component", typeid(Component), typeid(Component));
+    base.abstract = true;
+    Add(std::move(base));
 }
-}  // namespace
 
-TypeInfo& TypeRegistry::Add(TypeInfo info) {
-    Tables& t = Registry();
+TypeRegistry::~TypeRegistry() = default;
+
+TypeRegistry& TypeRegistry::Default() {
+    static TypeRegistry registry;
+    return registry;
+}
+
+TypeInfo* TypeRegistry::Add(TypeInfo info) {
+    Tables& t = *_tables;
+    const auto sameName = t.byName.find(info.name);
+    const auto sameType = t.byType.find(info.type);
+    if (sameName != t.byName.end())
+        throw std::logic_error("two component types take the data name \"" + info.name + "\": " +
+                               SourceName(sameName->second->type) + " and " + SourceName(info.type));
+    if (sameType != t.byType.end())
+        throw std::logic_error(SourceName(info.type) + " is registered twice, as \"" + sameType->second->name +
+                               "\" and as \"" + info.name + "\"");
     auto owned = std::make_unique<TypeInfo>(std::move(info));
     TypeInfo* raw = owned.get();
-    t.byName[raw->name] = raw;
-    t.byType.insert_or_assign(raw->type, raw);
+    raw->registry = this;
+    t.byName.emplace(raw->name, raw);
+    t.byType.emplace(raw->type, raw);
     t.types.push_back(std::move(owned));
-    return *raw;
+    return raw;
 }
 
-const TypeInfo* TypeRegistry::Find(std::string_view name) {
-    const Tables& t = Registry();
-    auto it = t.byName.find(name);
-    return it == t.byName.end() ? nullptr : it->second;
+const TypeInfo* TypeRegistry::Find(std::string_view name) const {
+    auto it = _tables->byName.find(name);
+    return it == _tables->byName.end() ? nullptr : it->second;
 }
 
-const TypeInfo* TypeRegistry::Find(std::type_index type) {
-    const Tables& t = Registry();
-    auto it = t.byType.find(type);
-    return it == t.byType.end() ? nullptr : it->second;
+const TypeInfo* TypeRegistry::Find(std::type_index type) const {
+    auto it = _tables->byType.find(type);
+    return it == _tables->byType.end() ? nullptr : it->second;
 }
 
-std::vector<const TypeInfo*> TypeRegistry::All() {
+std::vector<const TypeInfo*> TypeRegistry::All() const {
     std::vector<const TypeInfo*> out;
-    for (const auto& type : Registry().types) out.push_back(type.get());
+    for (const auto& type : _tables->types) out.push_back(type.get());
+    return out;
+}
+
+std::string SourceName(std::type_index type) {
+    int status = 0;
+    char* readable = abi::__cxa_demangle(type.name(), nullptr, nullptr, &status);
+    std::string out = status == 0 && readable ? readable : type.name();
+    std::free(readable);
     return out;
 }
 
 const TypeInfo* TypeInfo::Base() const {
-    if (type == baseType) return nullptr;
-    return TypeRegistry::Find(baseType);
+    if (type == baseType || !registry) return nullptr;
+    return registry->Find(baseType);
 }
 
 const FieldInfo* TypeInfo::FindField(std::string_view fieldName) const {

@@ -38,6 +38,8 @@ struct MethodInfo {
     std::function<void(Component&, SceneObject* argument)> callWithObject;
 };
 
+class TypeRegistry;
+
 // What the engine knows of a component type: its name in data, how to make one, its fields (the
 // same table loads templates and writes state dumps) and the methods data may call.
 struct TypeInfo {
@@ -52,6 +54,7 @@ struct TypeInfo {
     std::vector<FieldInfo> fields;
     std::vector<MethodInfo> methods;
     std::vector<CheckInfo> checks;
+    const TypeRegistry* registry = nullptr;  // the one that holds it, where its base is found
 
     const TypeInfo* Base() const;
     const FieldInfo* FindField(std::string_view fieldName) const;
@@ -62,12 +65,31 @@ struct TypeInfo {
     bool IsA(const TypeInfo& other) const;
 };
 
+// Every component type data can name. Each module adds its types from one function
+// (RegisterPhysicsTypes, ...) that the composition root calls, so no type hangs on the linker
+// keeping a static initialiser; two types under one data name are refused with both named.
 class TypeRegistry {
 public:
-    static TypeInfo& Add(TypeInfo info);
-    static const TypeInfo* Find(std::string_view name);
-    static const TypeInfo* Find(std::type_index type);
-    static std::vector<const TypeInfo*> All();
+    TypeRegistry();
+    ~TypeRegistry();
+    TypeRegistry(const TypeRegistry&) = delete;
+    TypeRegistry& operator=(const TypeRegistry&) = delete;
+
+    // The registry the loaders and the engine look types up in.
+    static TypeRegistry& Default();
+
+    // Throws std::logic_error when the name or the type is taken already.
+    TypeInfo* Add(TypeInfo info);
+    const TypeInfo* Find(std::string_view name) const;
+    const TypeInfo* Find(std::type_index type) const;
+    std::vector<const TypeInfo*> All() const;  // in the order they were added
+
+private:
+    struct Tables;
+    std::unique_ptr<Tables> _tables;
 };
+
+// The type's name in the source ("game::Item"), for messages.
+std::string SourceName(std::type_index type);
 
 }  // namespace ka

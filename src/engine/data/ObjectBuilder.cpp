@@ -291,7 +291,7 @@ void ObjectBuilder::BuildComponent(const nlohmann::json& entry, SceneObject& obj
     if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string())
         Fail("expected a component: {\"type\": \"Name\", ...fields}");
     const std::string typeName = entry["type"].get<std::string>();
-    const TypeInfo* type = TypeRegistry::Find(typeName);
+    const TypeInfo* type = TypeRegistry::Default().Find(typeName);
     if (!type) {
         Step step(_where, "type");
         Fail("unknown component type \"" + typeName + "\"");

@@ -3,7 +3,6 @@
 namespace ka {
 
 void BoxCollider::Declare(Fields<BoxCollider>& fields) { fields.Field("Size", &BoxCollider::Size); }
-KA_COMPONENT(BoxCollider, Collider);
 
 void BoxCollider::BuildShapes(ShapeSink& sink) const {
     const glm::vec2 h = Size * 0.5f;

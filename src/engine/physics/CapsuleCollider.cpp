@@ -7,7 +7,6 @@ namespace ka {
 void CapsuleCollider::Declare(Fields<CapsuleCollider>& fields) {
     fields.Field("Size", &CapsuleCollider::Size).Field("Direction", &CapsuleCollider::Direction);
 }
-KA_COMPONENT(CapsuleCollider, Collider);
 
 void CapsuleCollider::BuildShapes(ShapeSink& sink) const {
     // Worked out at world size, so an uneven scale stretches the middle and keeps the caps round.

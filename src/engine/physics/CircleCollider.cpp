@@ -3,6 +3,5 @@
 namespace ka {
 
 void CircleCollider::Declare(Fields<CircleCollider>& fields) { fields.Field("Radius", &CircleCollider::Radius); }
-KA_COMPONENT(CircleCollider, Collider);
 
 }  // namespace ka

@@ -26,7 +26,6 @@ void Collider::Declare(Fields<Collider>& fields) {
         .Field("Bounciness", &Collider::Bounciness)
         .Field("Density", &Collider::Density);
 }
-KA_COMPONENT(Collider, Component);
 
 Collider::~Collider() { Detach(); }
 

@@ -7,7 +7,6 @@ void DistanceJoint::Declare(Fields<DistanceJoint>& fields) {
         .Field("AutoConfigureDistance", &DistanceJoint::AutoConfigureDistance)
         .Field("MaxDistanceOnly", &DistanceJoint::MaxDistanceOnly);
 }
-KA_COMPONENT(DistanceJoint, Joint);
 
 b2Joint* DistanceJoint::Create(b2World& world, const Frame& frame) {
     b2DistanceJointDef def;

@@ -5,7 +5,6 @@ namespace ka {
 void FixedJoint::Declare(Fields<FixedJoint>& fields) {
     fields.Field("Frequency", &FixedJoint::Frequency).Field("DampingRatio", &FixedJoint::DampingRatio);
 }
-KA_COMPONENT(FixedJoint, Joint);
 
 b2Joint* FixedJoint::Create(b2World& world, const Frame& frame) {
     if (!_referenceConfigured) _referenceAngle = frame.b->GetAngle() - frame.a->GetAngle();

@@ -14,7 +14,6 @@ void HingeJoint::Declare(Fields<HingeJoint>& fields) {
         .Field("AutoConfigureReferenceAngle", &HingeJoint::AutoConfigureReferenceAngle)
         .Field("ReferenceAngle", &HingeJoint::ReferenceAngle);
 }
-KA_COMPONENT(HingeJoint, Joint);
 
 b2Joint* HingeJoint::Create(b2World& world, const Frame& frame) {
     if (AutoConfigureReferenceAngle && !_referenceConfigured)

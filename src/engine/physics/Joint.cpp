@@ -20,7 +20,6 @@ void Joint::Declare(Fields<Joint>& fields) {
         .Field("BreakTorque", &Joint::BreakTorque)
         .Method("Rebuild", &Joint::Rebuild);
 }
-KA_COMPONENT(Joint, Component);
 
 Joint::~Joint() { DestroyJoint(); }
 

@@ -3,6 +3,5 @@
 namespace ka {
 
 void PolygonCollider::Declare(Fields<PolygonCollider>& fields) { fields.Field("Points", &PolygonCollider::Points); }
-KA_COMPONENT(PolygonCollider, Collider);
 
 }  // namespace ka

@@ -26,7 +26,6 @@ void RigidBody::Declare(Fields<RigidBody>& fields) {
         .Method("WakeUp", &RigidBody::WakeUp)
         .Method("Sleep", &RigidBody::Sleep);
 }
-KA_COMPONENT(RigidBody, Component);
 
 RigidBody::~RigidBody() { OnDestroy(); }
 

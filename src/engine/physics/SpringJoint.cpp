@@ -8,7 +8,6 @@ void SpringJoint::Declare(Fields<SpringJoint>& fields) {
         .Field("Distance", &SpringJoint::Distance)
         .Field("AutoConfigureDistance", &SpringJoint::AutoConfigureDistance);
 }
-KA_COMPONENT(SpringJoint, Joint);
 
 b2Joint* SpringJoint::Create(b2World& world, const Frame& frame) {
     b2DistanceJointDef def;

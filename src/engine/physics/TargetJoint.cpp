@@ -11,7 +11,6 @@ void TargetJoint::Declare(Fields<TargetJoint>& fields) {
         .Field("Frequency", &TargetJoint::Frequency)
         .Field("DampingRatio", &TargetJoint::DampingRatio);
 }
-KA_COMPONENT(TargetJoint, Joint);
 
 b2Joint* TargetJoint::Create(b2World& world, const Frame& frame) {
     if (AutoConfigureTarget && !_targetConfigured) Target = ToGlm(frame.anchorA);

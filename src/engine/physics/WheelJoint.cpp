@@ -12,7 +12,6 @@ void WheelJoint::Declare(Fields<WheelJoint>& fields) {
         .Field("MotorSpeed", &WheelJoint::MotorSpeed)
         .Field("MaxMotorTorque", &WheelJoint::MaxMotorTorque);
 }
-KA_COMPONENT(WheelJoint, Joint);
 
 b2Joint* WheelJoint::Create(b2World& world, const Frame& frame) {
     b2WheelJointDef def;

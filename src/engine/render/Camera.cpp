@@ -85,6 +85,4 @@ Rect Camera::VisibleWorldBounds() const {
     return Rect::FromMinMax(lo, hi);
 }
 
-KA_COMPONENT(Camera, Component);
-
 }  // namespace ka

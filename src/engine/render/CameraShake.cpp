@@ -42,6 +42,4 @@ void CameraShake::Place(glm::vec2 offset) {
     _offset = offset;
 }
 
-KA_COMPONENT(CameraShake, Component);
-
 }  // namespace ka

@@ -24,6 +24,4 @@ void LineRenderer::Draw(Renderer& renderer, const Camera& camera) {
     }
 }
 
-KA_COMPONENT(LineRenderer, Renderable);
-
 }  // namespace ka

@@ -187,6 +187,4 @@ void ParticleSystem::Draw(Renderer& renderer, const Camera& camera) {
                           indices.data(), static_cast<int>(indices.size()), BlendMode);
 }
 
-KA_COMPONENT(ParticleSystem, Renderable);
-
 }  // namespace ka

@@ -28,6 +28,4 @@ void Renderable::Declare(Fields<Renderable>& f) {
         .Field("Visible", &Renderable::Visible);
 }
 
-KA_COMPONENT(Renderable, Component);
-
 }  // namespace ka

@@ -139,6 +139,4 @@ void SpriteRenderer::Draw(Renderer& renderer, const Camera& camera) {
                           indices.data(), static_cast<int>(indices.size()), BlendMode);
 }
 
-KA_COMPONENT(SpriteRenderer, Renderable);
-
 }  // namespace ka

@@ -19,6 +19,4 @@ void TextLabel::Draw(Renderer& renderer, const Camera& camera) {
     renderer.DrawText(Text, camera.WorldToScreenPoint(GetTransform().Position()), pixels, Color, Alignment);
 }
 
-KA_COMPONENT(TextLabel, Renderable);
-
 }  // namespace ka

@@ -5,7 +5,6 @@
 namespace ka {
 
 void Button::Declare(Fields<Button>& f) { f.Field("OnClick", &Button::_onClick).Method("Click", &Button::Click); }
-KA_COMPONENT(Button, Selectable);
 
 void Button::Click() {
     if (!IsActiveAndEnabled() || !IsInteractable()) return;

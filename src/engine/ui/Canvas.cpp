@@ -18,7 +18,6 @@ void Canvas::Declare(Fields<Canvas>& f) {
         .Field("SortOrder", &Canvas::SortOrder)
         .Field("WorldSize", &Canvas::WorldSize);
 }
-KA_COMPONENT(Canvas, Component);
 
 float Canvas::EffectiveScale() const {
     if (!IsScreenOverlay()) return 1;

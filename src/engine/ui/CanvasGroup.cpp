@@ -10,7 +10,6 @@ void CanvasGroup::Declare(Fields<CanvasGroup>& f) {
         .Field("Interactable", &CanvasGroup::Interactable)
         .Field("BlocksRaycasts", &CanvasGroup::BlocksRaycasts);
 }
-KA_COMPONENT(CanvasGroup, Component);
 
 namespace {
 template <class F>

@@ -10,7 +10,6 @@ namespace ka {
 void Graphic::Declare(Fields<Graphic>& f) {
     f.Field("Color", &Graphic::_color).Field("RaycastTarget", &Graphic::RaycastTarget);
 }
-KA_COMPONENT(Graphic, Component);
 
 RectTransform* Graphic::GetRectTransform() const { return GetComponent<RectTransform>(); }
 

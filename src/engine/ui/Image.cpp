@@ -18,7 +18,6 @@ void Image::Declare(Fields<Image>& f) {
         .Field("FillAmount", &Image::_fillAmount)
         .Field("PreserveAspect", &Image::PreserveAspect);
 }
-KA_COMPONENT(Image, Graphic);
 
 void Image::SetSprite(std::string name) { _spriteName = std::move(name); }
 

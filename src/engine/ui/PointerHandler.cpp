@@ -4,6 +4,4 @@
 
 namespace ka {
 
-KA_COMPONENT(PointerHandler, Component);
-
 }  // namespace ka

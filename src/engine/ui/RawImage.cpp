@@ -10,7 +10,6 @@ namespace ka {
 void RawImage::Declare(Fields<RawImage>& f) {
     f.Field("UvPosition", &RawImage::UvPosition).Field("UvSize", &RawImage::UvSize);
 }
-KA_COMPONENT(RawImage, Graphic);
 
 void RawImage::Draw(Renderer& renderer, const UiDrawState& state) const {
     const auto quad = ScreenQuad(GetRectTransform()->Rect());

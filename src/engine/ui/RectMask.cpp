@@ -6,8 +6,6 @@
 
 namespace ka {
 
-KA_COMPONENT(RectMask, Component);
-
 UiRect RectMask::ScreenRect() const {
     const auto* rect = GetComponent<RectTransform>();
     if (!rect) return {};

@@ -14,7 +14,6 @@ void RectTransform::Declare(Fields<RectTransform>& f) {
         .Field("AnchoredPosition", &RectTransform::_anchoredPosition)
         .Field("SizeDelta", &RectTransform::_sizeDelta);
 }
-KA_COMPONENT(RectTransform, Component);
 
 RectTransform* RectTransform::ParentRect() const {
     for (SceneObject* o = Object().Parent(); o; o = o->Parent()) {

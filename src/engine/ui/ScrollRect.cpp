@@ -18,7 +18,6 @@ void ScrollRect::Declare(Fields<ScrollRect>& f) {
         .Field("Inertia", &ScrollRect::Inertia)
         .Field("DecelerationRate", &ScrollRect::DecelerationRate);
 }
-KA_COMPONENT(ScrollRect, PointerHandler);
 
 RectTransform* ScrollRect::Viewport() const {
     if (RectTransform* view = _viewport.Get()) return view;

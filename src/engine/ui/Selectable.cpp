@@ -14,7 +14,6 @@ void Selectable::Declare(Fields<Selectable>& f) {
         .Field("PressedColor", &Selectable::PressedColor)
         .Field("DisabledColor", &Selectable::DisabledColor);
 }
-KA_COMPONENT(Selectable, PointerHandler);
 
 void Selectable::Awake() { UpdateTint(); }
 

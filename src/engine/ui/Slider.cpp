@@ -18,7 +18,6 @@ void Slider::Declare(Fields<Slider>& f) {
         .Field("OnValueChanged", &Slider::_onValueChanged)
         .Method("SetValue", &Slider::SetValue);
 }
-KA_COMPONENT(Slider, Selectable);
 
 void Slider::Awake() {
     Selectable::Awake();

@@ -12,7 +12,6 @@ void Text::Declare(Fields<Text>& f) {
         .Field("Alignment", &Text::Alignment)
         .Field("Wrap", &Text::Wrap);
 }
-KA_COMPONENT(Text, Graphic);
 
 glm::vec2 Text::AlignmentPoint() const {
     const int index = static_cast<int>(Alignment);

@@ -11,7 +11,6 @@ void Toggle::Declare(Fields<Toggle>& f) {
         .Field("OnValueChanged", &Toggle::_onValueChanged)
         .Method("SetIsOn", &Toggle::SetIsOn);
 }
-KA_COMPONENT(Toggle, Selectable);
 
 void Toggle::Awake() {
     Selectable::Awake();

@@ -33,7 +33,7 @@ void FieldCodec<UiListener>::Read(const Json& j, UiListener& v, LoadContext& ctx
     v.methodName = j["method"].get<std::string>();
     if (j.contains("argument")) v.argument = j["argument"];
 
-    const TypeInfo* type = TypeRegistry::Find(v.componentType);
+    const TypeInfo* type = TypeRegistry::Default().Find(v.componentType);
     if (!type) ctx.Fail("no component type \"" + v.componentType + "\" for the listener");
     v.method = type->FindMethod(v.methodName);
     if (!v.method) ctx.Fail("the component type \"" + v.componentType + "\" has no method \"" + v.methodName + "\"");

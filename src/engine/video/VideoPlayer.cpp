@@ -21,7 +21,6 @@ void VideoPlayer::Declare(Fields<VideoPlayer>& f) {
         .Method("Pause", &VideoPlayer::Pause)
         .Method("Stop", &VideoPlayer::Stop);
 }
-KA_COMPONENT(VideoPlayer, Component);
 
 void VideoPlayer::Awake() {
     if (!_target) _target = GetComponent<RawImage>();

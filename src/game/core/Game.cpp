@@ -78,6 +78,4 @@ void Game::OnChangePP() {
     if (_cameraSettings && Settings::Instanse) _cameraSettings->PostProcessing = Settings::Instanse->PostProcessing();
 }
 
-KA_COMPONENT(Game, ka::Component);
-
 }  // namespace game

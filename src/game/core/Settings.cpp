@@ -76,6 +76,4 @@ void Settings::SetPostProcessing(bool value) {
     Store().Save();
 }
 
-KA_COMPONENT(Settings, ka::Component);
-
 }  // namespace game

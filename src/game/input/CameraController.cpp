@@ -138,6 +138,4 @@ void CameraController::Update() {
     FitToMap();
 }
 
-KA_COMPONENT(CameraController, ka::Component);
-
 }  // namespace game

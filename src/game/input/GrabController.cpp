@@ -185,6 +185,4 @@ void GrabController::EndDoubleTouch(glm::vec2 position1, glm::vec2) {
     if (_item) _item->EndDoubleTouch();
 }
 
-KA_COMPONENT(GrabController, ka::Component);
-
 }  // namespace game

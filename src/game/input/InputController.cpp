@@ -170,6 +170,4 @@ void InputController::OnDoubleTouch(const ka::InputCallbackContext&) {
     _itemMenu->ShowMenuItem(hit->Object());
 }
 
-KA_COMPONENT(InputController, ka::Component);
-
 }  // namespace game

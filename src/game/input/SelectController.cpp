@@ -132,6 +132,4 @@ void SelectController::EndDoubleTouch(glm::vec2, glm::vec2) {}
 
 void SelectController::OnDestroySceneObject(ka::SceneObject& object) { _selectedItems.RemoveObject(object); }
 
-KA_COMPONENT(SelectController, ka::Component);
-
 }  // namespace game

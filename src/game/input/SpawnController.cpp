@@ -20,7 +20,7 @@ bool IsLiving(const Item& item) {
     const ka::TypeInfo* type = item.Type();
     if (!type) return false;
     return std::any_of(kinds.begin(), kinds.end(), [type](const char* name) {
-        const ka::TypeInfo* kind = ka::TypeRegistry::Find(name);
+        const ka::TypeInfo* kind = ka::TypeRegistry::Default().Find(name);
         return kind && type->IsA(*kind);
     });
 }
@@ -112,7 +112,5 @@ void SpawnController::OnClickDeleteLives() {
         if (item) item->Delete();
     _allLiveItems.Clear();
 }
-
-KA_COMPONENT(SpawnController, ka::Component);
 
 }  // namespace game

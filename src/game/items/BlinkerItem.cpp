@@ -47,6 +47,4 @@ ka::Tween BlinkerItem::Spin(ka::SceneObject& siren) const {
         .SetLoops(-1);
 }
 
-KA_COMPONENT(BlinkerItem, Item);
-
 }  // namespace game

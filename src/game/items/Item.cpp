@@ -144,6 +144,4 @@ void Item::Flip() {
     });
 }
 
-KA_COMPONENT(Item, ka::Component);
-
 }  // namespace game

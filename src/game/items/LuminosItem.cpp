@@ -22,6 +22,4 @@ void LuminosItem::ShowFlash() {
     if (_flash) _flash->SetActive(_isActivate);
 }
 
-KA_COMPONENT(LuminosItem, Item);
-
 }  // namespace game

@@ -6,6 +6,4 @@ void PrimitiveItem::Declare(ka::Fields<PrimitiveItem>& f) {
     f.Field("_isActive", &PrimitiveItem::_isActive).Field("_isRotationActive", &PrimitiveItem::_isRotationActive);
 }
 
-KA_COMPONENT(PrimitiveItem, Item);
-
 }  // namespace game

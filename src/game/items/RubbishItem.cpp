@@ -27,6 +27,4 @@ void RubbishItem::Flip() {
     }
 }
 
-KA_COMPONENT(RubbishItem, Item);
-
 }  // namespace game

@@ -10,6 +10,4 @@ void ButtonListeners::Awake() {
     if (_button) _button->OnClick.Add(this, [this] { ka::InvokeListeners(_onClick); });
 }
 
-KA_COMPONENT(ButtonListeners, ka::Component);
-
 }  // namespace game

@@ -69,6 +69,4 @@ void InventoryItem::TintTabs() {
             tab->SetColor(static_cast<int>(i) == _currentCategory ? _colorCurrentTab : _colorTab);
 }
 
-KA_COMPONENT(InventoryItem, ka::Component);
-
 }  // namespace game

@@ -33,6 +33,4 @@ void ItemMenu::HideMenuItem() {
     if (_menu) _menu->SetActive(false);
 }
 
-KA_COMPONENT(ItemMenu, ka::Component);
-
 }  // namespace game

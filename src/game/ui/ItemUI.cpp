@@ -6,6 +6,4 @@ void ItemUI::Declare(ka::Fields<ItemUI>& f) {
     f.Field("_template", &ItemUI::_template).Field("IsAdsItem", &ItemUI::IsAdsItem).Field("FlipItem", &ItemUI::FlipItem);
 }
 
-KA_COMPONENT(ItemUI, ka::Component);
-
 }  // namespace game

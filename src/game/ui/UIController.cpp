@@ -131,6 +131,4 @@ void UIController::OnClickSetMergeIndex(int index) {
     OnClickSetMerge(known ? _frameMergeItems[static_cast<size_t>(index)].Get() : nullptr);
 }
 
-KA_COMPONENT(UIController, ka::Component);
-
 }  // namespace game

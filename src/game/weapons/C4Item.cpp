@@ -35,6 +35,4 @@ ka::Routine C4Item::Explosion() {
     if (!IsGone()) Delete();
 }
 
-KA_COMPONENT(C4Item, TNTItem);
-
 }  // namespace game

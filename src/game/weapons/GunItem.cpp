@@ -132,6 +132,4 @@ void GunItem::Awake() {
     _audio = GetComponent<ka::AudioSource>();
 }
 
-KA_COMPONENT(GunItem, Item);
-
 }  // namespace game

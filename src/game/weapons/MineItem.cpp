@@ -23,6 +23,4 @@ void MineItem::Activate() {
 
 void MineItem::OnTriggerEnter2D(ka::Collider&) { Activate(); }
 
-KA_COMPONENT(MineItem, TNTItem);
-
 }  // namespace game

@@ -84,6 +84,4 @@ void TNTItem::Awake() {
     _audio = GetComponent<ka::AudioSource>();
 }
 
-KA_COMPONENT(TNTItem, Item);
-
 }  // namespace game

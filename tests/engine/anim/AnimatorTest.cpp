@@ -25,7 +25,8 @@ public:
     int Count = 0;
     static void Declare(Fields<AnimProbe>& f) { f.Field("A", &AnimProbe::A).Field("B", &AnimProbe::B).Field("Count", &AnimProbe::Count); }
 };
-KA_COMPONENT(AnimProbe, Component);
+// Joins the registry as the program starts, as the tests in this file do.
+[[maybe_unused]] const bool registered = (RegisterComponent<AnimProbe, Component>(TypeRegistry::Default(), "AnimProbe"), true);
 
 namespace {
 

@@ -18,6 +18,7 @@ void DataProbe::Declare(Fields<DataProbe>& f) {
         .State("Wakes", &DataProbe::Wakes);
 }
 
-KA_COMPONENT(DataProbe, Component);
+// Joins the registry as the program starts, as the tests in this file do.
+[[maybe_unused]] const bool registered = (RegisterComponent<DataProbe, Component>(TypeRegistry::Default(), "DataProbe"), true);
 
 }  // namespace ka::test

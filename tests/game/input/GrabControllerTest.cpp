@@ -27,7 +27,8 @@ public:
         f.Field("Aims", &ControllerTestItem::Aims).Field("Activates", &ControllerTestItem::Activates);
     }
 };
-KA_COMPONENT(ControllerTestItem, Item);
+// Joins the registry as the program starts, as the tests in this file do.
+[[maybe_unused]] const bool registered = (ka::RegisterComponent<ControllerTestItem, Item>(ka::TypeRegistry::Default(), "ControllerTestItem"), true);
 
 namespace {
 

@@ -51,11 +51,15 @@ public:
     void Activate() override {}
 };
 
-KA_COMPONENT(RecordingCamera, CameraController);
-KA_COMPONENT(RecordingGrab, GrabController);
-KA_COMPONENT(RecordingSelect, SelectController);
-KA_COMPONENT(RecordingSpawn, SpawnController);
-KA_COMPONENT(RouterTestItem, Item);
+// Join the registry as the program starts, as the tests in this file do.
+[[maybe_unused]] const bool registered = [] {
+    ka::RegisterComponent<RecordingCamera, CameraController>(ka::TypeRegistry::Default(), "RecordingCamera");
+    ka::RegisterComponent<RecordingGrab, GrabController>(ka::TypeRegistry::Default(), "RecordingGrab");
+    ka::RegisterComponent<RecordingSelect, SelectController>(ka::TypeRegistry::Default(), "RecordingSelect");
+    ka::RegisterComponent<RecordingSpawn, SpawnController>(ka::TypeRegistry::Default(), "RecordingSpawn");
+    ka::RegisterComponent<RouterTestItem, Item>(ka::TypeRegistry::Default(), "RouterTestItem");
+    return true;
+}();
 
 namespace {
 

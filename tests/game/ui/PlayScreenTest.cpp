@@ -21,7 +21,8 @@ public:
     bool IsRotationActive() const override { return false; }
     void Activate() override { ++activations; }
 };
-KA_COMPONENT(ActivationTestItem, Item);
+// Joins the registry as the program starts, as the tests in this file do.
+[[maybe_unused]] const bool registered = (ka::RegisterComponent<ActivationTestItem, Item>(ka::TypeRegistry::Default(), "ActivationTestItem"), true);
 
 }  // namespace game
 

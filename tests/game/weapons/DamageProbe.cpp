@@ -1,4 +1,5 @@
 #include "WeaponsFixture.h"
 
 using weapontests::DamageProbe;
-KA_COMPONENT(DamageProbe, game::Item);
+// Joins the registry as the program starts, as the tests in this file do.
+[[maybe_unused]] const bool registered = (ka::RegisterComponent<DamageProbe, game::Item>(ka::TypeRegistry::Default(), "DamageProbe"), true);

@@ -182,4 +182,5 @@ TEST_F(GunTest, AHeldGunFollowsTheHandPassesThroughTheHolderAndIgnoresFreeze) {
 
 }  // namespace
 
-KA_COMPONENT(Holder, ka::Component);
+// Joins the registry as the program starts, as the tests in this file do.
+[[maybe_unused]] const bool registered = (ka::RegisterComponent<Holder, ka::Component>(ka::TypeRegistry::Default(), "Holder"), true);

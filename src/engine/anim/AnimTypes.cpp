@@ -1,0 +1,12 @@
+#include "engine/anim/AnimTypes.h"
+
+#include "engine/anim/Animator.h"
+#include "engine/core/Register.h"
+
+namespace ka {
+
+void RegisterAnimTypes(TypeRegistry& types) {
+    RegisterComponent<Animator, Component>(types, "Animator");
+}
+
+}  // namespace ka

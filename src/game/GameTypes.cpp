@@ -1,0 +1,52 @@
+#include "game/GameTypes.h"
+
+#include "game/core/Game.h"
+#include "game/core/Settings.h"
+#include "game/input/CameraController.h"
+#include "game/input/GrabController.h"
+#include "game/input/InputController.h"
+#include "game/input/SelectController.h"
+#include "game/input/SpawnController.h"
+#include "game/items/BlinkerItem.h"
+#include "game/items/Item.h"
+#include "game/items/LuminosItem.h"
+#include "game/items/PrimitiveItem.h"
+#include "game/items/RubbishItem.h"
+#include "game/ui/ButtonListeners.h"
+#include "game/ui/InventoryItem.h"
+#include "game/ui/ItemMenu.h"
+#include "game/ui/ItemUI.h"
+#include "game/ui/UIController.h"
+#include "game/weapons/C4Item.h"
+#include "game/weapons/GunItem.h"
+#include "game/weapons/MineItem.h"
+#include "game/weapons/TNTItem.h"
+#include "engine/core/Register.h"
+
+namespace game {
+
+void RegisterGameTypes(ka::TypeRegistry& types) {
+    ka::RegisterComponent<Game, ka::Component>(types, "Game");
+    ka::RegisterComponent<Settings, ka::Component>(types, "Settings");
+    ka::RegisterComponent<CameraController, ka::Component>(types, "CameraController");
+    ka::RegisterComponent<GrabController, ka::Component>(types, "GrabController");
+    ka::RegisterComponent<InputController, ka::Component>(types, "InputController");
+    ka::RegisterComponent<SelectController, ka::Component>(types, "SelectController");
+    ka::RegisterComponent<SpawnController, ka::Component>(types, "SpawnController");
+    ka::RegisterComponent<Item, ka::Component>(types, "Item");
+    ka::RegisterComponent<BlinkerItem, Item>(types, "BlinkerItem");
+    ka::RegisterComponent<LuminosItem, Item>(types, "LuminosItem");
+    ka::RegisterComponent<PrimitiveItem, Item>(types, "PrimitiveItem");
+    ka::RegisterComponent<RubbishItem, Item>(types, "RubbishItem");
+    ka::RegisterComponent<ButtonListeners, ka::Component>(types, "ButtonListeners");
+    ka::RegisterComponent<InventoryItem, ka::Component>(types, "InventoryItem");
+    ka::RegisterComponent<ItemMenu, ka::Component>(types, "ItemMenu");
+    ka::RegisterComponent<ItemUI, ka::Component>(types, "ItemUI");
+    ka::RegisterComponent<UIController, ka::Component>(types, "UIController");
+    ka::RegisterComponent<TNTItem, Item>(types, "TNTItem");
+    ka::RegisterComponent<C4Item, TNTItem>(types, "C4Item");
+    ka::RegisterComponent<MineItem, TNTItem>(types, "MineItem");
+    ka::RegisterComponent<GunItem, Item>(types, "GunItem");
+}
+
+}  // namespace game
