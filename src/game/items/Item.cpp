@@ -33,11 +33,6 @@ void Item::Awake() {
     if (_rigidBody || _collider || _spriteRenderer) _parts.push_back({&Object(), _rigidBody, _collider, _spriteRenderer});
 }
 
-void Item::AddPart(ka::SceneObject& object) {
-    _parts.push_back({&object, object.GetComponent<ka::RigidBody>(), object.GetComponent<ka::Collider>(),
-                      object.GetComponent<ka::SpriteRenderer>()});
-}
-
 void Item::FixedUpdate() {
     if (Object().IsDestroying()) return;
     const glm::vec2 at = GetTransform().Position2D();
