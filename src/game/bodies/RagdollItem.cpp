@@ -128,7 +128,10 @@ void RagdollItem::MakePrivatePicture(Muscle& limb) {
                                                 {0.5f, 0.5f}, sprite->PixelsPerUnit()));
 }
 
-void RagdollItem::FixedUpdate() { BalanceStep(); }
+void RagdollItem::FixedUpdate() {
+    BalanceStep();
+    Item::FixedUpdate();
+}
 
 void RagdollItem::BalanceStep() {
     const float dt = ka::Time::FixedDeltaTime();
