@@ -4,6 +4,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Color.h"
+#include "engine/core/FieldCodec.h"
 #include "engine/core/Lifetime.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/HingeJoint.h"
@@ -12,8 +13,10 @@
 
 namespace game {
 
-// One limb of a ragdoll: its body, the hinge to its parent limb, its collider and sprite, its
-// strength and target angle, its pristine pixels and the hinge's anchors as they were at start.
+// One limb of a ragdoll, set up in data on the body:
+//   {"Body": "Hips/Torso", "Force": 30, "TargetRotation": 0}
+// Hinge, Collider and Renderer are those on the Body's object unless named ("Hinge": path); the
+// root limb "BodyCenter" has no hinge. The cached values are filled when the body starts.
 struct Muscle {
     ka::Ref<ka::RigidBody> Body;
     ka::Ref<ka::HingeJoint> Hinge;
@@ -26,6 +29,19 @@ struct Muscle {
     glm::vec2 CachedConnectedAnchor{0, 0};
     ka::Ref<ka::Collider> ConnectedCollider;
     bool IsTurnOff = false;
+
+    // The name of the limb's object, which marks the special limbs.
+    bool IsNamed(std::string_view name) const { return Body && Body->Object().Name() == name; }
 };
 
 }  // namespace game
+
+namespace ka {
+
+template <>
+struct FieldCodec<game::Muscle> {
+    static void Read(const Json& j, game::Muscle& v, LoadContext& ctx);
+    static Json Write(const game::Muscle& v);
+};
+
+}  // namespace ka

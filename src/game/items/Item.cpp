@@ -33,14 +33,11 @@ void Item::Awake() {
     if (_rigidBody || _collider || _spriteRenderer) _parts.push_back({&Object(), _rigidBody, _collider, _spriteRenderer});
 }
 
-void Item::AddPart(ka::SceneObject& object) {
-    _parts.push_back({&object, object.GetComponent<ka::RigidBody>(), object.GetComponent<ka::Collider>(),
-                      object.GetComponent<ka::SpriteRenderer>()});
-}
-
+// Where the camera would follow the item is where it is: a ragdoll's limbs leave its root behind.
 void Item::FixedUpdate() {
     if (Object().IsDestroying()) return;
-    const glm::vec2 at = GetTransform().Position2D();
+    const ka::SceneObject* followed = CameraFollow();
+    const glm::vec2 at = (followed ? *followed : Object()).GetTransform().Position2D();
     if (std::abs(at.x) > WorldLimitX || at.y < WorldLimitBelow || at.y > WorldLimitAbove) Delete();
 }
 

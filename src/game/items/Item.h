@@ -73,7 +73,6 @@ protected:
     // on, in order. Awake makes the item's own object the first when it has a body, collider or
     // sprite; kinds made of several bodies add theirs (or start the list afresh).
     std::vector<ItemPart> _parts;
-    void AddPart(ka::SceneObject& object);
     // The item's own object first (unless it is a part), then each part's object.
     void ForEachObject(const std::function<void(ka::SceneObject&)>& action);
     void ShowAsShadow(bool shadow);

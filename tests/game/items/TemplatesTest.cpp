@@ -38,7 +38,9 @@ TEST_P(ShippedItem, InstantiatesAndSettlesOnTheGround) {
 
 INSTANTIATE_TEST_SUITE_P(Templates, ShippedItem,
                          ::testing::Values("Crate", "CrateBig", "Plank", "Ball", "Barrel", "Brick", "Tyre", "Weight",
-                                           "Lamp", "Siren", "Bin", "TNT", "C4", "Mine", "Pistol", "Rifle"));
+                                           "Lamp", "Siren", "Bin", "TNT", "C4", "Mine", "Pistol", "Rifle", "Bat",
+                                           "OutfitCostume", "OutfitFirefighter", "OutfitPrison", "OutfitArmy",
+                                           "OutfitFarmer", "OutfitProtectCostume", "OutfitPolice", "OutfitDoctor"));
 
 class Map : public ItemsFixture {};
 

@@ -1,0 +1,17 @@
+#include "game/bodies/Cloth.h"
+
+namespace ka {
+
+void FieldCodec<game::Cloth>::Read(const Json& j, game::Cloth& v, LoadContext& ctx) {
+    if (!j.is_object() || !j.contains("ClotheType") || !j.contains("GOclothes") || j.size() != 2)
+        ctx.Fail("expected an outfit {\"ClotheType\": name, \"GOclothes\": [picture paths]}, got " + j.dump());
+    FieldCodec<game::ClotheType>::Read(j["ClotheType"], v.ClotheType, ctx);
+    FieldCodec<std::vector<Ref<SceneObject>>>::Read(j["GOclothes"], v.GOclothes, ctx);
+}
+
+Json FieldCodec<game::Cloth>::Write(const game::Cloth& v) {
+    return {{"ClotheType", FieldCodec<game::ClotheType>::Write(v.ClotheType)},
+            {"GOclothes", FieldCodec<std::vector<Ref<SceneObject>>>::Write(v.GOclothes)}};
+}
+
+}  // namespace ka

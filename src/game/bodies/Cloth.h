@@ -1,0 +1,47 @@
+#pragma once
+#include <array>
+#include <utility>
+#include <vector>
+
+#include "engine/core/FieldCodec.h"
+#include "engine/core/Lifetime.h"
+#include "engine/core/SceneObject.h"
+
+namespace game {
+
+// The outfits a body can wear; stored as a 32-bit integer, None last.
+enum class ClotheType : int { Costume, Firefighter, Prison, Army, Farmer, ProtectCostume, Police, Doctor, None };
+
+// One outfit of a body: the pictures that draw it, shown or hidden together. In data:
+//   {"ClotheType": "Police", "GOclothes": ["Torso/Police", "Head/Police"]}
+struct Cloth {
+    game::ClotheType ClotheType = game::ClotheType::None;
+    std::vector<ka::Ref<ka::SceneObject>> GOclothes;
+};
+
+}  // namespace game
+
+namespace ka {
+
+template <>
+struct EnumNames<game::ClotheType> {
+    static constexpr std::array<std::pair<game::ClotheType, const char*>, 9> Values{{
+        {game::ClotheType::Costume, "Costume"},
+        {game::ClotheType::Firefighter, "Firefighter"},
+        {game::ClotheType::Prison, "Prison"},
+        {game::ClotheType::Army, "Army"},
+        {game::ClotheType::Farmer, "Farmer"},
+        {game::ClotheType::ProtectCostume, "ProtectCostume"},
+        {game::ClotheType::Police, "Police"},
+        {game::ClotheType::Doctor, "Doctor"},
+        {game::ClotheType::None, "None"},
+    }};
+};
+
+template <>
+struct FieldCodec<game::Cloth> {
+    static void Read(const Json& j, game::Cloth& v, LoadContext& ctx);
+    static Json Write(const game::Cloth& v);
+};
+
+}  // namespace ka

@@ -1,0 +1,23 @@
+#include "game/bodies/ClothItem.h"
+
+#include "game/bodies/RagdollItem.h"
+
+namespace game {
+
+void ClothItem::Declare(ka::Fields<ClothItem>& f) { f.Field("_clotheType", &ClothItem::_clotheType); }
+
+void ClothItem::OnCollisionEnter2D(const ka::Collision2D& collision) {
+    if (Object().IsDestroying()) return;  // already given to another body this step
+    ka::SceneObject* other = collision.OtherBody ? &collision.OtherBody->Object()
+                             : collision.OtherCollider ? &collision.OtherCollider->Object()
+                                                       : nullptr;
+    if (!other || !other->CompareTag("Human")) return;
+    RagdollItem* body = other->GetComponentInParent<RagdollItem>();
+    if (!body || body->CurrentClothesType() == _clotheType) return;
+    body->SetCloth(_clotheType);
+    Delete();
+}
+
+KA_COMPONENT(ClothItem, Item);
+
+}  // namespace game
