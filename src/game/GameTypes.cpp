@@ -1,5 +1,7 @@
 #include "game/GameTypes.h"
 
+#include "game/bodies/ClothItem.h"
+#include "game/bodies/RagdollItem.h"
 #include "game/core/Game.h"
 #include "game/core/Settings.h"
 #include "game/input/CameraController.h"
@@ -18,6 +20,7 @@
 #include "game/ui/ItemUI.h"
 #include "game/ui/UIController.h"
 #include "game/weapons/C4Item.h"
+#include "game/weapons/GunArmsItem.h"
 #include "game/weapons/GunItem.h"
 #include "game/weapons/MineItem.h"
 #include "game/weapons/TNTItem.h"
@@ -47,6 +50,9 @@ void RegisterGameTypes(ka::TypeRegistry& types) {
     ka::RegisterComponent<C4Item, TNTItem>(types, "C4Item");
     ka::RegisterComponent<MineItem, TNTItem>(types, "MineItem");
     ka::RegisterComponent<GunItem, Item>(types, "GunItem");
+    ka::RegisterComponent<GunArmsItem, Item>(types, "GunArmsItem");
+    ka::RegisterComponent<RagdollItem, Item>(types, "RagdollItem");
+    ka::RegisterComponent<ClothItem, Item>(types, "ClothItem");
 }
 
 }  // namespace game

@@ -18,6 +18,4 @@ void ClothItem::OnCollisionEnter2D(const ka::Collision2D& collision) {
     Delete();
 }
 
-KA_COMPONENT(ClothItem, Item);
-
 }  // namespace game

@@ -301,6 +301,4 @@ void RagdollItem::SetCloth(ClotheType clotheType) {
     }
 }
 
-KA_COMPONENT(RagdollItem, Item);
-
 }  // namespace game

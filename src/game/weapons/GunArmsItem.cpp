@@ -25,6 +25,4 @@ void GunArmsItem::Delete() {
     Item::Delete();
 }
 
-KA_COMPONENT(GunArmsItem, Item);
-
 }  // namespace game
