@@ -7,13 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/AssetRoots.h"
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Register.h"
 #include "engine/core/Signal.h"
 #include "engine/data/Instantiate.h"
-#include "engine/data/Template.h"
 
 namespace ka {
 namespace {
@@ -53,19 +51,12 @@ public:
             limbs += R"({"name": "Loose)" + std::to_string(loose) + R"(", "components": [{"type": "BenchIdle"}]})" + (loose < 2 ? "," : "");
         std::ofstream(_dir / "templates/Figure.json")
             << R"({"name": "Figure", "components": [{"type": "BenchIdle"}], "children": [)" << limbs << "]}";
-        _saved = AssetRoots::Default().Roots();
-        AssetRoots::Default().AddOverlay(_dir);
-        TemplateLibrary::Default().Clear();
     }
-    ~BenchAssets() {
-        TemplateLibrary::Default().Clear();
-        AssetRoots::Default().SetRoots(_saved);
-        std::filesystem::remove_all(_dir);
-    }
+    ~BenchAssets() { std::filesystem::remove_all(_dir); }
+    std::vector<std::filesystem::path> Roots() const { return {_dir, KA_ASSET_DIR}; }
 
 private:
     std::filesystem::path _dir;
-    std::vector<std::filesystem::path> _saved;
 };
 
 size_t CountObjects(const SceneObject& o) {
@@ -76,15 +67,15 @@ size_t CountObjects(const SceneObject& o) {
 
 void InstantiateTemplate20(benchmark::State& state) {
     BenchAssets assets;
-    Engine engine;
-    SceneObject* probe = Instantiate("Figure", {0, 0});
+    Engine engine(assets.Roots());
+    SceneObject* probe = Instantiate(engine, "Figure", {0, 0});
     if (!probe || CountObjects(*probe) != 20) {
         state.SkipWithError("the template did not build 20 objects");
         return;
     }
     int built = 0;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(Instantiate("Figure", {1, 2}, 30));
+        benchmark::DoNotOptimize(Instantiate(engine, "Figure", {1, 2}, 30));
         if (++built == 500) {  // keep the scene small; clearing it is not what is measured
             state.PauseTiming();
             for (const auto& root : engine.Roots()) root->Destroy();

@@ -89,7 +89,7 @@ struct RawScene {
 
 struct EngineScene {
     std::unique_ptr<ka::Engine> engine = std::make_unique<ka::Engine>();
-    std::unique_ptr<ka::PhysicsWorld> physics = std::make_unique<ka::PhysicsWorld>();
+    ka::PhysicsWorld* physics = &engine->Emplace<ka::PhysicsWorld>();
 
     ka::SceneObject* AddBox(b2Vec2 position, bool dynamic, b2Vec2 half) {
         ka::SceneObject* o = engine->CreateObject("Box");
@@ -105,7 +105,6 @@ struct EngineScene {
     }
 
     explicit EngineScene(Scene scene) {
-        engine->AddSubsystem(physics.get());
         AddBox(GroundPosition, false, GroundHalf);
         if (HasPyramid(scene)) Pyramid([&](b2Vec2 p) { AddBox(p, true, PyramidHalf); });
         if (!HasChain(scene)) return;
@@ -120,7 +119,6 @@ struct EngineScene {
         // The hinges are built at the first step; build them here so no round times that.
         physics->SyncTransforms();
     }
-    ~EngineScene() { engine->RemoveSubsystem(physics.get()); }
     void StepOnce() { physics->Step(Step); }
 };
 

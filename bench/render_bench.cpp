@@ -24,7 +24,7 @@ namespace {
 // and 50 effects going on (sparks and flames, which keep emitting).
 void BM_FrameOf3000SpritesAnd50Effects(benchmark::State& state) {
     Engine engine;
-    Renderer renderer(engine, RendererOptions{.headless = true});
+    Renderer& renderer = engine.Emplace<Renderer>(RendererOptions{.headless = true});
     auto* camera = engine.CreateObject("Camera")->AddComponent<Camera>();
     camera->OrthographicSize = 11.25f;  // 32 pixels per unit
     const char* pictures[] = {"crate", "ball", "barrel", "plank", "brick", "tyre"};
@@ -53,7 +53,7 @@ BENCHMARK(BM_FrameOf3000SpritesAnd50Effects)->Unit(benchmark::kMillisecond);
 // A wound painted into a body's own picture and sent to the renderer, as on every hit.
 void BM_Apply64x64(benchmark::State& state) {
     Engine engine;
-    Renderer renderer(engine, RendererOptions{.headless = true});
+    Renderer& renderer = engine.Emplace<Renderer>(RendererOptions{.headless = true});
     Texture texture(64, 64, Color::White());
     texture.Apply();
     int n = 0;
@@ -69,7 +69,7 @@ BENCHMARK(BM_Apply64x64)->Unit(benchmark::kMicrosecond);
 // A whole 64x64 picture repainted and uploaded.
 void BM_ApplyWhole64x64(benchmark::State& state) {
     Engine engine;
-    Renderer renderer(engine, RendererOptions{.headless = true});
+    Renderer& renderer = engine.Emplace<Renderer>(RendererOptions{.headless = true});
     Texture texture(64, 64, Color::White());
     texture.Apply();
     std::vector<Color> pixels(64 * 64);

@@ -9,6 +9,7 @@
 #include "engine/core/TypeInfo.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/data/TypeCatalog.h"
+#include "engine/loop/QuitSignals.h"
 #include "game/GameTypes.h"
 
 namespace {
@@ -27,6 +28,8 @@ int main(int argc, char** argv) {
         std::fputs(app::Usage(), stdout);
         return 0;
     }
+    // SIGTERM and SIGINT end the run at the next frame, through the same loop as the window's close.
+    const ka::QuitSignals quitSignals;
     try {
         if (cl.listTypes) {
             ka::RegisterEngineTypes(ka::TypeRegistry::Default());
@@ -45,15 +48,19 @@ int main(int argc, char** argv) {
         ka::Runtime runtime(options);
 
         const std::string scene = cl.scene.value_or(scenario ? "" : firstScene);
-        if (!scene.empty() && !ka::LoadSceneNow(scene)) {
+        if (!scene.empty() && !ka::LoadSceneNow(runtime.GetEngine(), scene)) {
             std::fprintf(stderr, "knockabout: the scene \"%s\" cannot be loaded\n", scene.c_str());
             return 1;
         }
         if (scenario) scenario->Run(runtime);
-        else if (cl.headless) for (int i = 0; i < (cl.frames < 0 ? 60 : cl.frames); ++i) runtime.Frame();
-        else runtime.Run();
+        else if (cl.headless) runtime.Loop().RunFrames(cl.frames < 0 ? 60 : cl.frames);
+        else runtime.Loop().Run();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "knockabout: %s\n", e.what());
+        return 1;
+    }
+    if (ka::QuitSignals::Received()) {
+        std::fputs("knockabout: stopped by a signal\n", stderr);
         return 1;
     }
     return 0;

@@ -46,20 +46,21 @@ protected:
     // A folder of extra assets for the test, searched before the shipped ones.
     virtual std::filesystem::path Overlay() const { return {}; }
 
-    void Frames(int count) {
-        for (int i = 0; i < count; ++i) runtime->Frame();
-    }
+    ka::Engine& Context() const { return runtime->GetEngine(); }
+    ka::Clock& Time() const { return Context().Time(); }
+
+    void Frames(int count) { runtime->Loop().RunFrames(count); }
     void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60.0f + 0.5f)); }
 
-    void Load(const std::string& scene) { ASSERT_TRUE(ka::LoadSceneNow(scene)) << ka::LastLoggedError(); }
+    void Load(const std::string& scene) { ASSERT_TRUE(ka::LoadSceneNow(Context(), scene)) << ka::LastLoggedError(); }
     ka::SceneObject* Spawn(const std::string& name, glm::vec2 at, float rotation = 0) {
-        ka::SceneObject* object = ka::Instantiate(name, at, rotation);
+        ka::SceneObject* object = ka::Instantiate(Context(), name, at, rotation);
         EXPECT_NE(object, nullptr) << ka::LastLoggedError();
         return object;
     }
 
-    static glm::vec2 ScreenOf(glm::vec2 world) {
-        ka::Camera* camera = ka::Camera::Main();
+    glm::vec2 ScreenOf(glm::vec2 world) const {
+        ka::Camera* camera = ka::Camera::Main(Context());
         return camera ? camera->WorldToScreenPoint(glm::vec3(world, 0)) : world;
     }
     // Fingers take effect at the next frame, as real ones do.

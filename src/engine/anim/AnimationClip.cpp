@@ -1,5 +1,8 @@
 #include "engine/anim/AnimationClip.h"
 
+#include "engine/core/AssetDatabase.h"
+#include "engine/data/JsonFile.h"
+
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -68,6 +71,11 @@ float AnimationClip::ClipTime(double elapsed) const {
     if (elapsed <= 0) return 0;
     if (!_loop) return elapsed >= _length ? _length : static_cast<float>(elapsed);
     return static_cast<float>(std::fmod(elapsed, static_cast<double>(_length)));
+}
+
+std::shared_ptr<const AnimationClip> AnimationClip::LoadAsset(AssetDatabase& assets, const std::string& name) {
+    const std::string file = "anim/" + name + ".clip.json";
+    return std::make_shared<const AnimationClip>(FromJson(LoadJsonAsset(assets.Roots(), file), file));
 }
 
 }  // namespace ka

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <nlohmann/json_fwd.hpp>
 #include <string>
 #include <vector>
@@ -6,6 +7,8 @@
 #include "engine/anim/AnimationCurve.h"
 
 namespace ka {
+
+class AssetDatabase;
 
 // Keyframed float curves on named fields, read from assets/anim/<Name>.clip.json:
 //   {"length": 1, "loop": true,
@@ -24,6 +27,8 @@ public:
 
     // Throws LoadError naming `file` and where in it.
     static AnimationClip FromJson(const nlohmann::json& json, const std::string& file);
+    // "HumanIdle" -> anim/HumanIdle.clip.json; throws LoadError for a missing or bad file.
+    static std::shared_ptr<const AnimationClip> LoadAsset(AssetDatabase& assets, const std::string& name);
 
     float Length() const { return _length; }
     bool Loop() const { return _loop; }

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/anim/AnimationLibrary.h"
+#include "engine/core/Engine.h"
 #include "engine/core/LoadError.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
 
 namespace ka {
 
@@ -16,7 +15,7 @@ void Animator::Declare(Fields<Animator>& f) {
 void Animator::Awake() {
     if (Controller.empty() || _controller) return;
     try {
-        SetController(AnimationLibrary::Default().Controller(Controller));
+        SetController(Context().Assets().Load<AnimatorController>(Controller));
     } catch (const LoadError& e) {
         LogError(e.what());
     }
@@ -98,7 +97,7 @@ void Animator::Advance(Playback& playback, double dt) {
 }
 
 void Animator::Update() {
-    const double dt = UpdateMode == AnimatorUpdateMode::UnscaledTime ? Time::UnscaledDeltaTime() : Time::DeltaTime();
+    const double dt = UpdateMode == AnimatorUpdateMode::UnscaledTime ? Context().Time().UnscaledDeltaTime() : Context().Time().DeltaTime();
     for (Playback& playback : _layers) Advance(playback, dt);
 }
 

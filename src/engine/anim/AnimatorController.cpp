@@ -1,5 +1,8 @@
 #include "engine/anim/AnimatorController.h"
 
+#include "engine/core/AssetDatabase.h"
+#include "engine/data/JsonFile.h"
+
 #include <cmath>
 #include <nlohmann/json.hpp>
 
@@ -61,6 +64,12 @@ AnimatorController AnimatorController::FromJson(const nlohmann::json& json, cons
         controller._layers.push_back(std::move(layer));
     }
     return controller;
+}
+
+std::shared_ptr<const AnimatorController> AnimatorController::LoadAsset(AssetDatabase& assets, const std::string& name) {
+    const std::string file = "anim/" + name + ".controller.json";
+    return std::make_shared<const AnimatorController>(FromJson(
+        LoadJsonAsset(assets.Roots(), file), file, [&assets](const std::string& clip) { return assets.Load<AnimationClip>(clip); }));
 }
 
 }  // namespace ka

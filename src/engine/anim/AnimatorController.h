@@ -10,6 +10,8 @@
 
 namespace ka {
 
+class AssetDatabase;
+
 // The states of an animator, read from assets/anim/<Name>.controller.json:
 //   {"layers": [{"name": "Base", "default": "Idle",
 //                "states": [{"name": "Idle", "clip": "HumanIdle", "speed": 1}, ...]}]}
@@ -36,6 +38,9 @@ public:
     // Clips are fetched by name through `clips` (which throws for a clip it cannot give); throws
     // LoadError naming `file` and where in it.
     static AnimatorController FromJson(const nlohmann::json& json, const std::string& file, const ClipSource& clips);
+    // "Human" -> anim/Human.controller.json, its clips from the same database; throws LoadError for a
+    // missing or bad file.
+    static std::shared_ptr<const AnimatorController> LoadAsset(AssetDatabase& assets, const std::string& name);
 
     const std::vector<Layer>& Layers() const { return _layers; }
 

@@ -1,5 +1,8 @@
 #include "engine/audio/AudioClip.h"
 
+#include "engine/core/AssetDatabase.h"
+#include "engine/core/LoadError.h"
+
 #include <SDL.h>
 
 #include <algorithm>
@@ -76,6 +79,17 @@ AudioClip AudioClip::LoadWav(const std::filesystem::path& path) {
     if (samples.empty()) Fail(path, "holds no audio frames");
 
     return AudioClip(path.stem().string(), std::move(samples));
+}
+
+std::shared_ptr<const AudioClip> AudioClip::LoadAsset(AssetDatabase& assets, const std::string& name) {
+    const std::string relative = "sounds/" + name + ".wav";
+    const auto path = assets.Roots().Resolve(relative);
+    if (!path) throw LoadError(relative, "", "no such sound in the asset roots");
+    try {
+        return std::make_shared<const AudioClip>(LoadWav(*path));
+    } catch (const std::runtime_error& error) {
+        throw LoadError(relative, "", error.what());
+    }
 }
 
 }  // namespace ka

@@ -1,6 +1,6 @@
 #include "engine/audio/AudioSource.h"
 
-#include "engine/audio/ClipLibrary.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
 namespace ka {
@@ -8,10 +8,10 @@ namespace ka {
 namespace {
 
 // A missing sound is a data mistake worth a line in the log, never a reason to stop the game.
-std::shared_ptr<const AudioClip> FindClip(const std::string& name) {
+std::shared_ptr<const AudioClip> FindClip(Engine& engine, const std::string& name) {
     if (name.empty()) return nullptr;
     try {
-        return ClipLibrary::Default().Get(name);
+        return engine.Assets().Load<AudioClip>(name);
     } catch (const std::exception& error) {
         LogError(error.what());
         return nullptr;
@@ -30,21 +30,26 @@ void AudioSource::Declare(Fields<AudioSource>& fields) {
         .Method("Stop", &AudioSource::Stop);
 }
 
+Mixer* AudioSource::EngineMixer() const { return Object().InScene() ? Context().Find<Mixer>() : nullptr; }
+
 void AudioSource::Play() {
     Stop();
-    _voice = Mixer::Main().Play(FindClip(Clip), Volume, Pitch, Loop);
+    if (Mixer* mixer = EngineMixer()) _voice = mixer->Play(FindClip(Context(), Clip), Volume, Pitch, Loop);
 }
 
 void AudioSource::Stop() {
     if (_voice == NoVoice) return;
-    Mixer::Main().Stop(_voice);
+    if (Mixer* mixer = EngineMixer()) mixer->Stop(_voice);
     _voice = NoVoice;
 }
 
-bool AudioSource::IsPlaying() const { return _voice != NoVoice && Mixer::Main().IsPlaying(_voice); }
+bool AudioSource::IsPlaying() const {
+    const Mixer* mixer = EngineMixer();
+    return _voice != NoVoice && mixer && mixer->IsPlaying(_voice);
+}
 
 void AudioSource::PlayOneShot(const std::string& clip, float volumeScale) {
-    Mixer::Main().PlayOneShot(FindClip(clip), Volume * volumeScale, Pitch);
+    if (Mixer* mixer = EngineMixer()) mixer->PlayOneShot(FindClip(Context(), clip), Volume * volumeScale, Pitch);
 }
 
 void AudioSource::OnEnable() {
@@ -53,13 +58,13 @@ void AudioSource::OnEnable() {
 
 void AudioSource::Update() {
     if (_voice == NoVoice) return;
-    Mixer& mixer = Mixer::Main();
-    if (!mixer.IsPlaying(_voice)) {
+    Mixer* mixer = EngineMixer();
+    if (!mixer || !mixer->IsPlaying(_voice)) {
         _voice = NoVoice;
         return;
     }
-    mixer.SetVolume(_voice, Volume);
-    mixer.SetPitch(_voice, Pitch);
+    mixer->SetVolume(_voice, Volume);
+    mixer->SetPitch(_voice, Pitch);
 }
 
 void AudioSource::OnDisable() { Stop(); }

@@ -32,6 +32,8 @@ protected:
     void OnDisable() override;
 
 private:
+    Mixer* EngineMixer() const;  // the engine's, while the object is in a scene
+
     VoiceId _voice = NoVoice;
 };
 

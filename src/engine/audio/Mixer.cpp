@@ -50,11 +50,6 @@ Mixer::Mixer() { _voices.reserve(ReservedVoices); }
 
 Mixer::~Mixer() { Close(); }
 
-Mixer& Mixer::Main() {
-    static Mixer mixer;
-    return mixer;
-}
-
 bool Mixer::Open() {
     if (_device) return true;
     if (AudioDriverIsDummy()) return false;

@@ -18,10 +18,8 @@ class Mixer {
 public:
     Mixer();
     ~Mixer();
+    // One per engine (Context().Find<Mixer>()), which audio sources play through.
     Mixer(const Mixer&) = delete;
-    // The game's one mixer, which audio sources play through and the app opens.
-    static Mixer& Main();
-
     Mixer& operator=(const Mixer&) = delete;
 
     // Returns whether a real device was opened; false leaves the mixer silent but working.

@@ -6,7 +6,6 @@
 #include "engine/automation/StepArgs.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
 #include "engine/data/Instantiate.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/data/StateDump.h"
@@ -24,41 +23,55 @@ void WriteFile(const std::string& path, const std::string& text) {
     if (!out) throw ScenarioError("cannot write " + path);
 }
 
+// A wait in game time may take longer than its seconds in frames while time runs slow; it may take
+// this many times longer before the scenario is stopped as one that would never go on.
+constexpr double SlowestTimeScale = 0.01;
+
+void WaitSeconds(Runtime& rt, double seconds) {
+    const Clock& clock = rt.GetEngine().Time();
+    const double until = clock.GameTime() + seconds;
+    const float frameTime = rt.Loop().FixedFrameTime().value_or(1.0f / 60.0f);
+    const int frameLimit = static_cast<int>(seconds / frameTime / SlowestTimeScale) + 60;
+    const LoopEnd end = rt.Loop().RunUntil([&] { return clock.GameTime() >= until - 1e-9; }, frameLimit);
+    if (end == LoopEnd::FrameLimit)
+        throw ScenarioError("a wait of " + std::to_string(seconds) + " s of game time did not end within " +
+                            std::to_string(frameLimit) + " frames: the time scale is " +
+                            std::to_string(clock.TimeScale()) + (clock.TimeScale() == 0 ? ", so game time stands still" : ""));
+}
+
 const bool registered = [] {
     // {"wait": 30} frames, or {"wait": 1.5, "unit": "seconds"} of game time.
     Scenario::AddStep("wait", {"unit"}, [](Runtime& rt, const nlohmann::json& step) {
         if (steps::Has(step, "unit")) {
             if (steps::String(step, "unit") != "seconds") throw ScenarioError("\"unit\" is \"seconds\" or absent (frames)");
-            const double until = Time::GameTime() + steps::Number(step, "wait");
-            while (Time::GameTime() < until - 1e-9) rt.Frame();
+            WaitSeconds(rt, steps::Number(step, "wait"));
             return;
         }
-        const int frames = steps::Whole(step, "wait");
-        for (int i = 0; i < frames; ++i) rt.Frame();
+        rt.Loop().RunFrames(steps::Whole(step, "wait"));
     });
-    Scenario::AddStep("load", {}, [](Runtime&, const nlohmann::json& step) {
+    Scenario::AddStep("load", {}, [](Runtime& rt, const nlohmann::json& step) {
         const std::string scene = steps::String(step, "load");
-        if (!LoadSceneNow(scene)) throw ScenarioError("the scene \"" + scene + "\" cannot be loaded: " + LastLoggedError());
+        if (!LoadSceneNow(rt.GetEngine(), scene)) throw ScenarioError("the scene \"" + scene + "\" cannot be loaded: " + LastLoggedError());
     });
     // {"spawn": "Crate", "at": [0, 3], "rotation": 15}
-    Scenario::AddStep("spawn", {"at", "rotation", "name"}, [](Runtime&, const nlohmann::json& step) {
+    Scenario::AddStep("spawn", {"at", "rotation", "name"}, [](Runtime& rt, const nlohmann::json& step) {
         const std::string name = steps::String(step, "spawn");
         const glm::vec2 at = steps::Has(step, "at") ? steps::Point(step, "at") : glm::vec2(0);
         const float rotation = steps::Has(step, "rotation") ? steps::Number(step, "rotation") : 0.0f;
-        SceneObject* object = Instantiate(name, at, rotation);
+        SceneObject* object = Instantiate(rt.GetEngine(), name, at, rotation);
         if (!object) throw ScenarioError("the template \"" + name + "\" cannot be made: " + LastLoggedError());
         if (steps::Has(step, "name")) object->SetName(steps::String(step, "name"));
     });
-    Scenario::AddStep("timeScale", {}, [](Runtime&, const nlohmann::json& step) {
-        Time::SetTimeScale(steps::Number(step, "timeScale"));
+    Scenario::AddStep("timeScale", {}, [](Runtime& rt, const nlohmann::json& step) {
+        rt.GetEngine().Time().SetTimeScale(steps::Number(step, "timeScale"));
     });
-    Scenario::AddStep("dump", {}, [](Runtime&, const nlohmann::json& step) {
-        WriteFile(steps::String(step, "dump"), DumpScene().dump(2) + "\n");
+    Scenario::AddStep("dump", {}, [](Runtime& rt, const nlohmann::json& step) {
+        WriteFile(steps::String(step, "dump"), DumpScene(rt.GetEngine()).dump(2) + "\n");
     });
     // {"destroy": "Crate"}: an object by its path in the scene.
-    Scenario::AddStep("destroy", {}, [](Runtime&, const nlohmann::json& step) {
+    Scenario::AddStep("destroy", {}, [](Runtime& rt, const nlohmann::json& step) {
         const std::string path = steps::String(step, "destroy");
-        SceneObject* object = Engine::Get().Find(path);
+        SceneObject* object = rt.GetEngine().Find(path);
         if (!object) throw ScenarioError("no object at \"" + path + "\"");
         object->Destroy();
     });

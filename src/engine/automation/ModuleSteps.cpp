@@ -13,7 +13,7 @@ namespace {
 glm::vec2 TouchPoint(Runtime& rt, const nlohmann::json& step) {
     if (steps::Has(step, "screen")) return steps::Point(step, "screen");
     if (steps::Has(step, "world")) {
-        Camera* camera = Camera::Main();
+        Camera* camera = Camera::Main(rt.GetEngine());
         if (!camera) throw ScenarioError("a world point needs a main camera in the scene");
         return camera->WorldToScreenPoint(glm::vec3(steps::Point(step, "world"), 0));
     }

@@ -51,10 +51,12 @@ const bool registered = [] {
         clip.height = size.y;
         clip.frameRate = 1.0f / (rt.Options().headlessFrameTime * static_cast<float>(every));
         clip.loop = !steps::Has(step, "loop") || step["loop"] == true;
-        for (int i = 1; i <= frames; ++i) {
-            rt.Frame();
-            if (i % every == 0) clip.frames.push_back(Shrink(rt.Render().FramePixels(), screen, size));
-        }
+        // Asked before every frame: each time after the k-th frame for k a multiple of every.
+        int ran = 0;
+        rt.Loop().RunUntil([&] {
+            if (ran > 0 && ran % every == 0) clip.frames.push_back(Shrink(rt.Render().FramePixels(), screen, size));
+            return ran++ == frames;
+        }, frames);
         const std::string folder = steps::Has(step, "folder") ? steps::String(step, "folder") : "assets";
         try {
             WriteVideoClip(folder, path.substr(prefix.size()), clip);

@@ -7,21 +7,16 @@
 #include "engine/audio/Mixer.h"
 #include "engine/automation/EngineTypes.h"
 #include "engine/automation/UiTouchBridge.h"
-#include "engine/core/AssetRoots.h"
 #include "engine/core/Subsystem.h"
-#include "engine/core/Random.h"
-#include "engine/core/Time.h"
 #include "engine/core/TypeInfo.h"
-#include "engine/data/ProjectLayers.h"
 #include "engine/data/SceneLoader.h"
-#include "engine/data/Template.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/LocalAdService.h"
 #include "engine/render/Renderer.h"
+#include "engine/store/KeyValueStore.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Ui.h"
-#include "engine/store/KeyValueStore.h"
 
 namespace ka {
 
@@ -30,105 +25,96 @@ namespace {
 // here; voices then end on time and headless runs stay the same from run to run.
 class SilentAudio final : public Subsystem {
 public:
+    SilentAudio(Engine& engine, Mixer& mixer) : Subsystem(FrameOrder::Audio), _engine(engine), _mixer(mixer) {}
     void Update() override {
-        const int frames = static_cast<int>(48000 * Time::UnscaledDeltaTime());
+        const int frames = static_cast<int>(48000 * _engine.Time().UnscaledDeltaTime());
         if (frames <= 0) return;
         _scratch.resize(static_cast<size_t>(frames) * 2);
-        Mixer::Main().Mix(_scratch.data(), frames);
+        _mixer.Mix(_scratch.data(), frames);
     }
 
 private:
+    Engine& _engine;
+    Mixer& _mixer;
     std::vector<float> _scratch;
 };
 
-void UsePlayerDataFolder() {
-    if (char* folder = SDL_GetPrefPath("Knockabout", "Knockabout")) {
-        KeyValueStore::SetDefaultFolder(folder);
-        SDL_free(folder);
+// Fingers are read on the screen as the renderer last drew it, which follows the window.
+class InputScreen final : public Subsystem {
+public:
+    InputScreen(InputSystem& input, const Renderer& renderer)
+        : Subsystem(FrameOrder::Screen), _input(input), _renderer(renderer) {}
+    void FrameBegin() override { _input.SetScreenSize(glm::vec2(_renderer.Size())); }
+
+private:
+    InputSystem& _input;
+    const Renderer& _renderer;
+};
+
+std::filesystem::path PlayerDataFolder() {
+    std::filesystem::path folder;
+    if (char* pref = SDL_GetPrefPath("Knockabout", "Knockabout")) {
+        folder = pref;
+        SDL_free(pref);
     }
+    return KeyValueStore::PlayerFolder(folder);
+}
+
+std::vector<std::filesystem::path> AssetRootsFor(const RuntimeOptions& options) {
+    std::vector<std::filesystem::path> roots{KA_ASSET_DIR};
+    if (options.assetOverlay) roots.insert(roots.begin(), *options.assetOverlay);
+    return roots;
 }
 }  // namespace
 
-// In frame order: devices first, then the world, the interface over it, and the tweens.
-struct Runtime::Modules {
-    Modules(Engine& engine, const RuntimeOptions& options)
-        : renderer(engine, RendererOptions{.width = options.size.x, .height = options.size.y, .headless = options.headless,
-                                          .drawOnDemand = true}), ui(engine), bridge(input, ui), tweens(engine) {
-        engine.RemoveSubsystem(&renderer);
-        engine.RemoveSubsystem(&ui);
-        engine.RemoveSubsystem(&tweens);
-        for (Subsystem* s : std::initializer_list<Subsystem*>{&input, &physics, &ui, &tweens, &renderer})
-            engine.AddSubsystem(s);
-    }
-
-    InputSystem input;
-    PhysicsWorld physics;
-    Renderer renderer;
-    Ui ui;
-    UiTouchBridge bridge;
-    Tweens tweens;
-    SilentAudio silentAudio;
-    bool audioOpen = false;
-    std::unique_ptr<AdService> ads;
-};
-
+// Built in the order the services need each other; each takes its turn in the frame by its own
+// order value (Subsystem.h), and they go in reverse when the engine does.
 Runtime::Runtime(const RuntimeOptions& options) : _options(options) {
     RegisterEngineTypes(TypeRegistry::Default());
     if (options.gameTypes) options.gameTypes(TypeRegistry::Default());
-    Random::Seed(options.seed);
     if (options.headless) {
         // No window and no sound device: nothing on the machine is asked for either.
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
         SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
     }
-    _previousRoots = AssetRoots::Default().Roots();
-    if (options.assetOverlay) AssetRoots::Default().AddOverlay(*options.assetOverlay);
-    TemplateLibrary::Default().Clear();
-    LoadProjectLayers();
-    _engine = std::make_unique<Engine>();
-    InstallSceneLoader(*_engine);
-    _modules = std::make_unique<Modules>(*_engine, options);
-    _modules->input.SetScreenSize(glm::vec2(_modules->renderer.Size()));
-    _modules->ads = InstallLocalAdService(*_engine);
-    UsePlayerDataFolder();
-    if (!options.headless) _modules->audioOpen = Mixer::Main().Open();
-    if (!_modules->audioOpen) _engine->AddSubsystem(&_modules->silentAudio);
-    _lastTicks = SDL_GetPerformanceCounter();
+    _engine = std::make_unique<Engine>(AssetRootsFor(options));
+    Engine& engine = *_engine;
+    engine.Rng().Seed(options.seed);
+    InstallSceneLoader(engine);
+
+    Mixer& mixer = engine.Emplace<Mixer>();
+    engine.Emplace<KeyValueStore>(PlayerDataFolder());
+    InputSystem& input = engine.Emplace<InputSystem>();
+    engine.Emplace<PhysicsWorld>();
+    Renderer& renderer = engine.Emplace<Renderer>(
+        RendererOptions{.width = options.size.x, .height = options.size.y, .headless = options.headless, .drawOnDemand = true});
+    input.SetScreenSize(glm::vec2(renderer.Size()));
+    engine.Emplace<InputScreen>(input, renderer);
+    Ui& ui = engine.Emplace<Ui>();
+    engine.Emplace<UiTouchBridge>(input, ui);
+    engine.Emplace<Tweens>();
+    engine.Emplace<AdService, LocalAdService>();
+    if (!options.headless) _audioOpen = mixer.Open();
+    if (!_audioOpen) engine.Emplace<SilentAudio>(mixer);
+    _loop = std::make_unique<GameLoop>(engine, options.headless ? std::optional<float>(options.headlessFrameTime) : std::nullopt);
 }
 
 Runtime::~Runtime() {
-    // The scene goes first, while the modules its components speak to still exist.
+    // The scene goes first, while the services its components speak to still exist; the engine
+    // then takes the services down, the last made first.
     for (const auto& root : _engine->Roots()) root->Destroy();
     _engine->FlushDestroyed();
-    if (_modules->audioOpen) Mixer::Main().Close();
-    Mixer::Main().StopAll();
-    _modules.reset();
+    Mixer& mixer = _engine->Get<Mixer>();
+    if (_audioOpen) mixer.Close();
+    mixer.StopAll();
+    _loop.reset();
     _engine.reset();
-    AssetRoots::Default().SetRoots(_previousRoots);
-    TemplateLibrary::Default().Clear();
 }
 
-InputSystem& Runtime::Input() { return _modules->input; }
-PhysicsWorld& Runtime::Physics() { return _modules->physics; }
-Renderer& Runtime::Render() { return _modules->renderer; }
-Ui& Runtime::Interface() { return _modules->ui; }
-Tweens& Runtime::Tweening() { return _modules->tweens; }
-
-void Runtime::Frame() {
-    float dt = _options.headlessFrameTime;
-    if (!_options.headless) {
-        const uint64_t now = SDL_GetPerformanceCounter();
-        dt = static_cast<float>(static_cast<double>(now - _lastTicks) / static_cast<double>(SDL_GetPerformanceFrequency()));
-        _lastTicks = now;
-        if (dt > 0.25f) dt = 0.25f;  // a stall (a dragged window, a debugger) is not a time jump
-    }
-    // Fingers are read on the screen as the renderer last drew it, which follows the window.
-    _modules->input.SetScreenSize(glm::vec2(_modules->renderer.Size()));
-    _engine->Frame(dt);
-}
-
-void Runtime::Run() {
-    while (!_engine->QuitRequested()) Frame();
-}
+InputSystem& Runtime::Input() { return _engine->Get<InputSystem>(); }
+PhysicsWorld& Runtime::Physics() { return _engine->Get<PhysicsWorld>(); }
+Renderer& Runtime::Render() { return _engine->Get<Renderer>(); }
+Ui& Runtime::Interface() { return _engine->Get<Ui>(); }
+Tweens& Runtime::Tweening() { return _engine->Get<Tweens>(); }
 
 }  // namespace ka

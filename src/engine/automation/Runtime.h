@@ -1,14 +1,14 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <string>
-#include <vector>
 
 #include <glm/vec2.hpp>
 
 #include "engine/core/Engine.h"
+#include "engine/loop/GameLoop.h"
 
 namespace ka {
 
@@ -25,39 +25,37 @@ struct RuntimeOptions {
     std::function<void(TypeRegistry&)> gameTypes;
 };
 
-// The whole engine wired together: the core, the data layer and every platform module, in the
-// order the frame needs them. The app, the automation and the tests that need the full engine
-// make one of these.
 class InputSystem;
 class PhysicsWorld;
 class Renderer;
 class Ui;
 class Tweens;
 
+// The composition root: one engine with its asset roots, the project's layers, every platform
+// module as an engine service, and the game loop that runs it. The app, the automation and the
+// tests that need the whole engine make one of these; two of them, one after the other, share
+// nothing.
 class Runtime {
 public:
     explicit Runtime(const RuntimeOptions& options);
     ~Runtime();
+    Runtime(const Runtime&) = delete;
+    Runtime& operator=(const Runtime&) = delete;
 
     Engine& GetEngine() { return *_engine; }
+    GameLoop& Loop() { return *_loop; }
     InputSystem& Input();
     PhysicsWorld& Physics();
     Renderer& Render();
     Ui& Interface();
     Tweens& Tweening();
     const RuntimeOptions& Options() const { return _options; }
-    // One frame: a fixed length when headless, the real time since the last frame otherwise.
-    void Frame();
-    // Until the player quits (window mode).
-    void Run();
 
 private:
-    struct Modules;
     RuntimeOptions _options;
     std::unique_ptr<Engine> _engine;
-    std::unique_ptr<Modules> _modules;
-    uint64_t _lastTicks = 0;
-    std::vector<std::filesystem::path> _previousRoots;  // put back when the runtime goes
+    std::unique_ptr<GameLoop> _loop;
+    bool _audioOpen = false;
 };
 
 }  // namespace ka

@@ -5,6 +5,7 @@
 #include <map>
 #include <sstream>
 
+#include "engine/automation/Runtime.h"
 #include "engine/core/LoadError.h"
 #include "engine/data/JsonFile.h"
 
@@ -91,6 +92,7 @@ Scenario Scenario::Load(const std::filesystem::path& file) {
 
 void Scenario::Run(Runtime& runtime) const {
     for (size_t i = 0; i < _steps.size(); ++i) {
+        if (runtime.Loop().QuitRequested()) return;  // the rest of the run is not wanted
         const auto& step = _steps[i];
         try {
             Handlers().at(StepName(step)).handler(runtime, step);

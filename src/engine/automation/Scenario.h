@@ -27,7 +27,8 @@ public:
 
     // Reads and checks the file; throws ScenarioError naming the file and the step at fault.
     static Scenario Load(const std::filesystem::path& file);
-    // Runs every step in order; throws ScenarioError at the first that fails.
+    // Runs every step in order; throws ScenarioError at the first that fails. A quit (a signal)
+    // ends the run after the step under way.
     void Run(Runtime& runtime) const;
 
     const std::filesystem::path& File() const { return _file; }

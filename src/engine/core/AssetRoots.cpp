@@ -11,15 +11,6 @@ namespace fs = std::filesystem;
 
 namespace ka {
 
-AssetRoots& AssetRoots::Default() {
-    static AssetRoots roots = [] {
-        AssetRoots r;
-        r._roots.push_back(KA_ASSET_DIR);
-        return r;
-    }();
-    return roots;
-}
-
 void AssetRoots::SetRoots(std::vector<fs::path> rootsFirstWins) { _roots = std::move(rootsFirstWins); }
 
 void AssetRoots::AddOverlay(fs::path root) { _roots.insert(_roots.begin(), std::move(root)); }

@@ -9,11 +9,9 @@ namespace ka {
 
 // Where data files come from: the shipped assets folder, overlaid by extra roots (mods, tests).
 // A relative path never leaves the roots: absolute paths, "..", and links that point outside are
-// refused.
+// refused. Each engine's asset database holds its own.
 class AssetRoots {
 public:
-    static AssetRoots& Default();
-
     void SetRoots(std::vector<std::filesystem::path> rootsFirstWins);
     void AddOverlay(std::filesystem::path root);  // searched before the others
     const std::vector<std::filesystem::path>& Roots() const { return _roots; }

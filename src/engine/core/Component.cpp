@@ -1,5 +1,7 @@
 #include "engine/core/Component.h"
 
+#include <stdexcept>
+
 #include "engine/core/Engine.h"
 #include "engine/core/TypeInfo.h"
 
@@ -9,6 +11,15 @@ Component::~Component() = default;
 
 Transform& Component::GetTransform() const { return _object->GetTransform(); }
 
+Engine& Component::Context() const {
+    if (!_object) throw std::logic_error("a component on no object has no engine");
+    return _object->Context();
+}
+
+namespace {
+Engine* EngineOf(const SceneObject* object) { return object && object->InScene() ? &object->Context() : nullptr; }
+}  // namespace
+
 const std::string& Component::TypeName() const {
     static const std::string unregistered = "Component";
     return _type ? _type->name : unregistered;
@@ -17,36 +28,38 @@ const std::string& Component::TypeName() const {
 void Component::SetEnabled(bool enabled) {
     if (_enabled == enabled) return;
     _enabled = enabled;
-    if (!_registered || !Engine::Exists()) return;
-    Engine& engine = Engine::Get();
-    if (enabled) engine.NotifyEnable(*this);
-    else engine.NotifyDisable(*this);
-    engine.ComponentEnabledChanged.Invoke(*this);
+    Engine* engine = EngineOf(_object);
+    if (!_registered || !engine) return;
+    if (enabled) engine->NotifyEnable(*this);
+    else engine->NotifyDisable(*this);
+    engine->ComponentEnabledChanged.Invoke(*this);
 }
 
 void Component::Destroy() {
     if (_destroying) return;
     _destroying = true;
-    if (_registered && Engine::Exists()) Engine::Get().QueueDestroy(*this);
+    if (Engine* engine = EngineOf(_object); _registered && engine) engine->QueueDestroy(*this);
 }
 
 bool Component::IsActiveAndEnabled() const { return _enabled && _object && _object->ActiveInHierarchy(); }
 
 RoutineHandle Component::StartRoutine(Routine routine) {
-    if (!Engine::Exists()) return {};
-    return Engine::Get().Routines().Start(*this, std::move(routine));
+    Engine* engine = EngineOf(_object);
+    if (!engine) return {};
+    return engine->Routines().Start(*this, std::move(routine));
 }
 
 void Component::StopRoutine(RoutineHandle handle) {
-    if (handle && Engine::Exists()) Engine::Get().Routines().Stop(handle);
+    if (Engine* engine = EngineOf(_object); handle && engine) engine->Routines().Stop(handle);
 }
 
 void Component::StopAllRoutines() {
-    if (Engine::Exists()) Engine::Get().Routines().StopAll(*this);
+    if (Engine* engine = EngineOf(_object)) engine->Routines().StopAll(*this);
 }
 
 bool Component::IsRoutineRunning(RoutineHandle handle) const {
-    return handle && Engine::Exists() && Engine::Get().Routines().IsRunning(handle);
+    Engine* engine = EngineOf(_object);
+    return handle && engine && engine->Routines().IsRunning(handle);
 }
 
 }  // namespace ka

@@ -6,6 +6,7 @@
 
 namespace ka {
 
+class Engine;
 class SceneObject;
 class Transform;
 struct TypeInfo;
@@ -19,6 +20,9 @@ public:
     virtual ~Component();
 
     SceneObject& Object() const { return *_object; }
+    // The engine this component's object lives in: its clock, layers, assets and services
+    // (Context().Get<PhysicsWorld>()). Throws std::logic_error before the object is in a scene.
+    Engine& Context() const;
     Transform& GetTransform() const;
     const TypeInfo* Type() const { return _type; }
     const std::string& TypeName() const;

@@ -5,29 +5,41 @@
 #include "engine/core/Component.h"
 #include "engine/core/Log.h"
 #include "engine/core/Subsystem.h"
-#include "engine/core/Time.h"
 #include "engine/core/TypeInfo.h"
 
 namespace ka {
-namespace {
-Engine* current = nullptr;
-}
 
-Engine::Engine() {
-    current = this;
-    Time::Reset();
-}
+Engine::Engine(std::vector<std::filesystem::path> assetRootsFirstWins) : _assets(std::move(assetRootsFirstWins)) {}
 
 Engine::~Engine() {
-    // Everything goes through the normal end of life, so components release what they hold.
+    // Everything goes through the normal end of life while the services its components speak to
+    // still exist; then the services go, the last made first.
     for (auto& root : _roots) root->Destroy();
     FlushDestroyed();
     _routines.Clear();
-    if (current == this) current = nullptr;
+    _subsystems.clear();
+    while (!_services.empty()) {
+        std::shared_ptr<void> last = std::move(_services.back().owner);
+        _services.pop_back();
+        last.reset();
+    }
 }
 
-Engine& Engine::Get() { return *current; }
-bool Engine::Exists() { return current != nullptr; }
+void* Engine::FindService(const std::type_info& key) const {
+    for (const Service& s : _services)
+        if (*s.key == key) return s.object;
+    return nullptr;
+}
+
+void Engine::AddService(Service service, Subsystem* subsystem) {
+    _services.push_back(std::move(service));
+    if (!subsystem) return;
+    auto at = std::upper_bound(_subsystems.begin(), _subsystems.end(), subsystem,
+                               [](const Subsystem* a, const Subsystem* b) { return a->Order() < b->Order(); });
+    _subsystems.insert(at, subsystem);
+}
+
+void Engine::MissingService(const char* name) { throw std::logic_error(std::string("the engine has no service ") + name); }
 
 SceneObject* Engine::CreateObject(std::string name, SceneObject* parent) {
     return Attach(std::make_unique<SceneObject>(std::move(name)), parent);
@@ -51,7 +63,7 @@ void Engine::Wake(SceneObject& root) {
     while (!stack.empty()) {
         SceneObject* o = stack.back();
         stack.pop_back();
-        o->_attached = true;
+        o->_engine = this;
         order.push_back(o);
         for (auto it = o->_children.rbegin(); it != o->_children.rend(); ++it) stack.push_back(it->get());
     }
@@ -173,7 +185,7 @@ void Engine::TearDown(SceneObject& object) {
     // OnDestroy may add to the list; walk it by index.
     for (size_t i = 0; i < object._components.size(); ++i) EndComponent(*object._components[i]);
     object.EndLife();
-    object._attached = false;
+    object._engine = nullptr;
 }
 
 void Engine::CompactComponents() {
@@ -223,29 +235,29 @@ void Engine::LateUpdates() {
 void Engine::Frame(float unscaledDeltaTime) {
     if (unscaledDeltaTime < 0) unscaledDeltaTime = 0;
     // Counted at the start, so that a NextFrame awaited between frames wakes in the coming one.
-    ++Time::_frameCount;
+    ++_clock._frameCount;
     for (Subsystem* s : _subsystems) s->FrameBegin();
 
-    Time::_unscaledDeltaTime = unscaledDeltaTime;
-    Time::_deltaTime = unscaledDeltaTime * Time::_timeScale;
-    Time::_unscaledTime += unscaledDeltaTime;
-    Time::_gameTime += Time::_deltaTime;
+    _clock._unscaledDeltaTime = unscaledDeltaTime;
+    _clock._deltaTime = unscaledDeltaTime * _clock._timeScale;
+    _clock._unscaledTime += unscaledDeltaTime;
+    _clock._gameTime += _clock._deltaTime;
 
     RunStarts();
     // Fixed steps behind an accumulator of game time; past the cap the backlog is dropped rather
     // than letting a slow frame snowball into slower ones.
-    _accumulator += Time::_deltaTime;
+    _accumulator += _clock._deltaTime;
     int steps = 0;
-    while (_accumulator >= Time::_fixedDeltaTime && steps < Time::_maxSteps) {
-        Time::_inFixedStep = true;
+    while (_accumulator >= _clock._fixedDeltaTime && steps < _clock._maxSteps) {
+        _clock._inFixedStep = true;
         FixedUpdates();
-        for (Subsystem* s : _subsystems) s->FixedStep(Time::_fixedDeltaTime);
-        Time::_inFixedStep = false;
-        _accumulator -= Time::_fixedDeltaTime;
+        for (Subsystem* s : _subsystems) s->FixedStep(_clock._fixedDeltaTime);
+        _clock._inFixedStep = false;
+        _accumulator -= _clock._fixedDeltaTime;
         ++steps;
     }
-    if (steps == Time::_maxSteps && _accumulator >= Time::_fixedDeltaTime) _accumulator = 0;
-    Time::_alpha = static_cast<float>(_accumulator / Time::_fixedDeltaTime);
+    if (steps == _clock._maxSteps && _accumulator >= _clock._fixedDeltaTime) _accumulator = 0;
+    _clock._alpha = static_cast<float>(_accumulator / _clock._fixedDeltaTime);
 
     RunStarts();
     Updates();
@@ -284,12 +296,5 @@ void Engine::ReplaceScene(std::string name, std::vector<std::unique_ptr<SceneObj
     for (auto& root : roots) Attach(std::move(root));
     for (Subsystem* s : _subsystems) s->SceneLoaded();
 }
-
-void Engine::AddSubsystem(Subsystem* subsystem) {
-    if (std::find(_subsystems.begin(), _subsystems.end(), subsystem) == _subsystems.end())
-        _subsystems.push_back(subsystem);
-}
-
-void Engine::RemoveSubsystem(Subsystem* subsystem) { std::erase(_subsystems, subsystem); }
 
 }  // namespace ka

@@ -1,33 +1,57 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <vector>
 
+#include "engine/core/AssetDatabase.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Random.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Signal.h"
+#include "engine/core/Subsystem.h"
 
 namespace ka {
 
 class Component;
 class Subsystem;
-class AssetRoots;
-class TemplateLibrary;
 
-// The one running engine: the scene's objects, the frame loop with its fixed physics step, the
-// routines, the deferred destruction and the scene changes. Engine::Get() reaches it from anywhere
-// while it exists; tests make one per test.
+// One engine context: the scene's objects, the clock, the layer names, the random numbers, the
+// asset database, the routines, and the services (physics, renderer, input, ...) the composition
+// root put in. Components reach all of it through Component::Context(); nothing in the engine is
+// global, so two engines, one after the other or side by side, share no state.
+//
+// Services are owned here and torn down in reverse order of their making, after the scene has
+// gone. Those that are subsystems take their turn in the frame by their order value.
 class Engine {
 public:
-    Engine();
+    explicit Engine(std::vector<std::filesystem::path> assetRootsFirstWins = {KA_ASSET_DIR});
     ~Engine();
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
 
-    static Engine& Get();
-    static bool Exists();
+    Clock& Time() { return _clock; }
+    const Clock& Time() const { return _clock; }
+    const Layers& LayerNames() const { return _layers; }
+    void SetLayerNames(const Layers& names) { _layers = names; }
+    Random& Rng() { return _random; }
+    AssetDatabase& Assets() { return _assets; }
+    const AssetDatabase& Assets() const { return _assets; }
+
+    // Makes a service keyed by T (an Impl, T by default), passing the engine first when Impl takes
+    // it. A second service of the same key is refused.
+    template <class T, class Impl = T, class... Args> Impl& Emplace(Args&&... args);
+    template <class T> T* Find() const;
+    // Throws std::logic_error naming the type when there is no such service.
+    template <class T> T& Get() const;
+    // The service, made on first use: for per-engine registries that need no set-up.
+    template <class T> T& Ensure();
 
     // One frame of the given real length: devices, fixed steps behind an accumulator, updates,
     // routines, drawing, then the objects destroyed during the frame go.
@@ -50,9 +74,6 @@ public:
     // Set by the data layer: builds a scene by name; returns false (and logs) when it cannot.
     std::function<bool(const std::string&)> SceneLoader;
 
-    void AddSubsystem(Subsystem* subsystem);
-    void RemoveSubsystem(Subsystem* subsystem);
-
     RoutineScheduler& Routines() { return _routines; }
 
     void RequestQuit() { _quitRequested = true; }
@@ -70,10 +91,17 @@ private:
     friend class SceneObject;
     friend class Component;
 
+    struct Service {
+        const std::type_info* key;
+        void* object;
+        std::shared_ptr<void> owner;
+    };
+    void* FindService(const std::type_info& key) const;
+    void AddService(Service service, Subsystem* subsystem);
+    [[noreturn]] static void MissingService(const char* name);
+
     void Register(Component& component);
     void Wake(SceneObject& root);
-    void AwakeTree(SceneObject& object);
-    void EnableTree(SceneObject& object);
     void NotifyEnable(Component& component);
     void NotifyDisable(Component& component);
     void QueueDestroy(SceneObject& object);
@@ -92,8 +120,13 @@ private:
     std::vector<Component*> _pendingStart;
     std::vector<SceneObject*> _destroyQueue;
     std::vector<Component*> _componentDestroyQueue;
-    std::vector<Subsystem*> _subsystems;
-    RoutineScheduler _routines;
+    Clock _clock;
+    Layers _layers;
+    Random _random;
+    AssetDatabase _assets;
+    std::vector<Service> _services;     // in the order they were made
+    std::vector<Subsystem*> _subsystems;  // by order value
+    RoutineScheduler _routines{_clock};
     std::string _sceneName;
     std::string _pendingScene;
     bool _hasPendingScene = false;
@@ -101,6 +134,37 @@ private:
     bool _quitRequested = false;
     double _accumulator = 0;
 };
+
+template <class T, class Impl, class... Args>
+Impl& Engine::Emplace(Args&&... args) {
+    static_assert(std::is_base_of_v<T, Impl>);
+    if (FindService(typeid(T))) throw std::logic_error(std::string("a second service ") + typeid(T).name());
+    std::shared_ptr<Impl> made;
+    if constexpr (std::is_constructible_v<Impl, Engine&, Args...>) made = std::make_shared<Impl>(*this, std::forward<Args>(args)...);
+    else made = std::make_shared<Impl>(std::forward<Args>(args)...);
+    Subsystem* subsystem = nullptr;
+    if constexpr (std::is_base_of_v<Subsystem, Impl>) subsystem = made.get();
+    Impl& result = *made;
+    AddService({&typeid(T), static_cast<T*>(made.get()), std::move(made)}, subsystem);
+    return result;
+}
+
+template <class T>
+T* Engine::Find() const {
+    return static_cast<T*>(FindService(typeid(T)));
+}
+
+template <class T>
+T& Engine::Get() const {
+    if (T* service = Find<T>()) return *service;
+    MissingService(typeid(T).name());
+}
+
+template <class T>
+T& Engine::Ensure() {
+    if (T* service = Find<T>()) return *service;
+    return Emplace<T>();
+}
 
 template <class T>
 std::vector<T*> Engine::FindComponents(bool includeInactive) const {

@@ -1,28 +1,31 @@
 #pragma once
 #include <array>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 
 namespace ka {
 
-// The 32 named layers of the project. Names come from assets/physics.json; these are the defaults.
+// The names of the project's 32 layers. Each engine holds the names read from physics.json; a new
+// table has the defaults.
 class Layers {
 public:
     static constexpr int Count = 32;
     static constexpr int Default = 0;
     static constexpr int IgnoreRaycast = 2;
-
-    static int NameToLayer(std::string_view name);  // -1 when no layer has the name
-    static const std::string& LayerToName(int layer);
-    static void SetName(int layer, std::string name);
-    static void ResetNames();
-    // A mask of the named layers, for queries.
-    static int Mask(std::initializer_list<std::string_view> names);
     static constexpr int Bit(int layer) { return static_cast<int>(1u << layer); }
     static constexpr int DefaultQueryMask = ~(1 << IgnoreRaycast);
 
+    Layers();
+
+    int NameToLayer(std::string_view name) const;  // -1 when no layer has the name
+    const std::string& LayerToName(int layer) const;
+    void SetName(int layer, std::string name);
+    // A mask of the named layers, for queries.
+    int Mask(std::initializer_list<std::string_view> names) const;
+
 private:
-    static std::array<std::string, Count>& Names();
+    std::array<std::string, Count> _names;
 };
 
 }  // namespace ka

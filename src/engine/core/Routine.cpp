@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
+#include "engine/core/Clock.h"
 
 namespace ka {
 
@@ -34,13 +34,13 @@ Routine::~Routine() {
 void WaitForSeconds::await_suspend(Routine::Handle handle) const noexcept {
     auto& promise = handle.promise();
     promise.waitKind = unscaled ? Routine::WaitKind::UnscaledTime : Routine::WaitKind::GameTime;
-    promise.wakeAt = (unscaled ? Time::UnscaledTime() : Time::GameTime()) + seconds;
+    promise.wakeAt = (unscaled ? promise.clock->UnscaledTime() : promise.clock->GameTime()) + seconds;
 }
 
 void WaitForNextFrame::await_suspend(Routine::Handle handle) const noexcept {
     auto& promise = handle.promise();
     promise.waitKind = Routine::WaitKind::NextFrame;
-    promise.wakeFrame = Time::FrameCount() + 1;
+    promise.wakeFrame = promise.clock->FrameCount() + 1;
 }
 
 void WaitForCondition::await_suspend(Routine::Handle handle) noexcept {

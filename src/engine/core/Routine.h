@@ -6,6 +6,7 @@
 
 namespace ka {
 
+class Clock;
 class Component;
 
 // A timed behaviour written as a C++20 coroutine: a member function returning Routine that
@@ -16,6 +17,7 @@ public:
     enum class WaitKind { None, GameTime, UnscaledTime, NextFrame, Until };
 
     struct promise_type {
+        const Clock* clock = nullptr;  // the clock of the engine that runs it
         WaitKind waitKind = WaitKind::None;
         double wakeAt = 0;
         uint64_t wakeFrame = 0;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Lifetime.h"
-#include "engine/core/Time.h"
+#include "engine/core/Clock.h"
 
 namespace ka {
 
@@ -12,6 +12,7 @@ RoutineScheduler::~RoutineScheduler() { Clear(); }
 RoutineHandle RoutineScheduler::Start(const Lifetime& owner, Routine routine) {
     Routine::Handle handle = routine.Release();
     if (!handle) return {};
+    handle.promise().clock = &_clock;
     handle.resume();
     if (handle.done()) {
         handle.destroy();
@@ -40,11 +41,11 @@ bool RoutineScheduler::IsRunning(RoutineHandle handle) const {
     });
 }
 
-bool RoutineScheduler::IsDue(const Routine::promise_type& promise) {
+bool RoutineScheduler::IsDue(const Routine::promise_type& promise) const {
     switch (promise.waitKind) {
-        case Routine::WaitKind::GameTime: return Time::GameTime() >= promise.wakeAt;
-        case Routine::WaitKind::UnscaledTime: return Time::UnscaledTime() >= promise.wakeAt;
-        case Routine::WaitKind::NextFrame: return Time::FrameCount() >= promise.wakeFrame;
+        case Routine::WaitKind::GameTime: return _clock.GameTime() >= promise.wakeAt;
+        case Routine::WaitKind::UnscaledTime: return _clock.UnscaledTime() >= promise.wakeAt;
+        case Routine::WaitKind::NextFrame: return _clock.FrameCount() >= promise.wakeFrame;
         case Routine::WaitKind::Until: return !promise.until || promise.until();
         case Routine::WaitKind::None: return true;
     }

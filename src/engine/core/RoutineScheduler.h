@@ -6,12 +6,14 @@
 
 namespace ka {
 
+class Clock;
 class Lifetime;
 
 // Runs every started routine: a routine runs at once up to its first wait, then is resumed on the
 // first frame its wait is over. A routine whose owner is gone is dropped unfinished.
 class RoutineScheduler {
 public:
+    explicit RoutineScheduler(const Clock& clock) : _clock(clock) {}
     ~RoutineScheduler();
 
     RoutineHandle Start(const Lifetime& owner, Routine routine);
@@ -30,9 +32,10 @@ private:
         const Lifetime* ownerAddress;
         bool stopped = false;
     };
-    static bool IsDue(const Routine::promise_type& promise);
+    bool IsDue(const Routine::promise_type& promise) const;
     void Sweep();
 
+    const Clock& _clock;
     std::vector<Entry> _entries;
     uint64_t _nextId = 1;
     int _depth = 0;

@@ -1,17 +1,14 @@
 #include "engine/core/SceneObject.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Layers.h"
 
 namespace ka {
-namespace {
-uint64_t objectCounter = 0;
-}
-
-SceneObject::SceneObject(std::string name) : _name(std::move(name)), _id(++objectCounter), _transform(*this) {}
+SceneObject::SceneObject(std::string name) : _name(std::move(name)), _transform(*this) {}
 
 SceneObject::~SceneObject() {
     // Children first, then components, so that a component's destructor still finds its object.
@@ -19,14 +16,20 @@ SceneObject::~SceneObject() {
     _components.clear();
 }
 
+Engine& SceneObject::Context() const {
+    if (!_engine) throw std::logic_error("\"" + _name + "\" is in no scene yet");
+    return *_engine;
+}
+
 void SceneObject::SetLayer(int layer) {
     if (layer < 0 || layer >= Layers::Count || layer == _layer) return;
     _layer = layer;
-    if (_attached && Engine::Exists()) Engine::Get().LayerChanged.Invoke(*this);
+    if (_engine) _engine->LayerChanged.Invoke(*this);
 }
 
 void SceneObject::SetLayer(std::string_view layerName) {
-    const int layer = Layers::NameToLayer(layerName);
+    // Names belong to the engine's project; a tree still being built knows only the defaults.
+    const int layer = _engine ? _engine->LayerNames().NameToLayer(layerName) : Layers().NameToLayer(layerName);
     if (layer >= 0) SetLayer(layer);
 }
 
@@ -55,9 +58,9 @@ void SceneObject::RefreshActiveInHierarchy(bool parentActive) {
         for (const auto& child : o._children) self(self, *child, now);
     };
     collect(collect, *this, parentActive);
-    if (changed.empty() || !_attached || !Engine::Exists()) return;
+    if (changed.empty() || !_engine) return;
 
-    Engine& engine = Engine::Get();
+    Engine& engine = *_engine;
     if (_activeInHierarchy) {
         for (SceneObject* o : changed)
             for (size_t i = 0; i < o->_components.size(); ++i) {
@@ -91,12 +94,12 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorld) {
         }
     };
     if (_parent) take(_parent->_children);
-    else if (_attached && Engine::Exists()) take(Engine::Get()._roots);
+    else if (_engine) take(_engine->_roots);
     if (!self) return;  // a detached root is owned by whoever built it
 
     _parent = parent;
     if (parent) parent->_children.push_back(std::move(self));
-    else Engine::Get()._roots.push_back(std::move(self));
+    else _engine->_roots.push_back(std::move(self));
 
     if (keepWorld) {
         _transform.SetPosition(worldPosition);
@@ -142,7 +145,7 @@ std::string SceneObject::Path() const {
 
 void SceneObject::Destroy() {
     if (_destroying) return;
-    if (_attached && Engine::Exists()) Engine::Get().QueueDestroy(*this);
+    if (_engine) _engine->QueueDestroy(*this);
     else _destroying = true;
 }
 
@@ -155,8 +158,8 @@ Component* SceneObject::AddComponent(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->_object = this;
     _components.push_back(std::move(component));
-    if (_attached && Engine::Exists()) {
-        Engine& engine = Engine::Get();
+    if (_engine) {
+        Engine& engine = *_engine;
         engine.Register(*c);
         if (_activeInHierarchy) {
             c->_awake = true;

@@ -10,6 +10,7 @@
 namespace ka {
 
 class Component;
+class Engine;
 
 // A node of the scene: named, tagged, on one of 32 layers, active or not, with a transform,
 // components and owned children. Created through the Engine (or a template), destroyed at the end
@@ -30,7 +31,10 @@ public:
     // Which template this object was made from (empty for objects made in code).
     const std::string& TemplateName() const { return _templateName; }
     void SetTemplateName(std::string name) { _templateName = std::move(name); }
-    uint64_t Id() const { return _id; }
+    // The engine whose scene holds this object; throws std::logic_error while it is in none (a
+    // template tree still being built).
+    Engine& Context() const;
+    bool InScene() const { return _engine != nullptr; }
 
     bool ActiveSelf() const { return _activeSelf; }
     bool ActiveInHierarchy() const { return _activeInHierarchy; }
@@ -79,12 +83,11 @@ private:
     std::string _tag = "Untagged";
     std::string _templateName;
     int _layer = 0;
-    uint64_t _id;
     bool _activeSelf = true;
     bool _activeInHierarchy = true;
     bool _destroying = false;
     bool _persistent = false;
-    bool _attached = false;  // in the engine's scene (false while a template is being built)
+    Engine* _engine = nullptr;  // the scene it is in (none while a template is being built)
     Transform _transform;
     SceneObject* _parent = nullptr;
     std::vector<std::unique_ptr<SceneObject>> _children;

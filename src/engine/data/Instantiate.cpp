@@ -9,11 +9,10 @@
 
 namespace ka {
 
-SceneObject* Instantiate(const Template& tmpl, glm::vec2 position, float rotation, SceneObject* parent) {
-    if (!Engine::Exists()) return nullptr;
+SceneObject* Instantiate(Engine& engine, const Template& tmpl, glm::vec2 position, float rotation, SceneObject* parent) {
     std::unique_ptr<SceneObject> root;
     try {
-        root = ObjectBuilder(TemplateLibrary::Default(), tmpl.file).BuildTree(tmpl.root, "");
+        root = ObjectBuilder(TemplateLibrary::Of(engine), tmpl.file).BuildTree(tmpl.root, "");
     } catch (const LoadError& e) {
         LogError(e.what());
         return nullptr;
@@ -23,16 +22,17 @@ SceneObject* Instantiate(const Template& tmpl, glm::vec2 position, float rotatio
     glm::vec3 euler = t.LocalEulerAngles();
     t.SetLocalPosition({position.x, position.y, 0});
     t.SetLocalEulerAngles({euler.x, euler.y, rotation});
-    return Engine::Get().Attach(std::move(root), parent);
+    return engine.Attach(std::move(root), parent);
 }
 
-SceneObject* Instantiate(const TemplateRef& tmpl, glm::vec2 position, float rotation, SceneObject* parent) {
-    return tmpl.target ? Instantiate(*tmpl.target, position, rotation, parent) : nullptr;
+SceneObject* Instantiate(Engine& engine, const TemplateRef& tmpl, glm::vec2 position, float rotation, SceneObject* parent) {
+    return tmpl.target ? Instantiate(engine, *tmpl.target, position, rotation, parent) : nullptr;
 }
 
-SceneObject* Instantiate(const std::string& templateName, glm::vec2 position, float rotation, SceneObject* parent) {
-    const Template* tmpl = TemplateLibrary::Default().TryGet(templateName);
-    return tmpl ? Instantiate(*tmpl, position, rotation, parent) : nullptr;
+SceneObject* Instantiate(Engine& engine, const std::string& templateName, glm::vec2 position, float rotation,
+                         SceneObject* parent) {
+    const Template* tmpl = TemplateLibrary::Of(engine).TryGet(templateName);
+    return tmpl ? Instantiate(engine, *tmpl, position, rotation, parent) : nullptr;
 }
 
 }  // namespace ka

@@ -23,8 +23,8 @@ nlohmann::json ParseJson(const std::string& text, const std::string& file) {
     }
 }
 
-nlohmann::json LoadJsonAsset(const std::string& relativePath) {
-    return ParseJson(AssetRoots::Default().ReadText(relativePath), relativePath);
+nlohmann::json LoadJsonAsset(const AssetRoots& roots, const std::string& relativePath) {
+    return ParseJson(roots.ReadText(relativePath), relativePath);
 }
 
 }  // namespace ka

@@ -247,7 +247,7 @@ void ObjectBuilder::ApplyPlacement(const nlohmann::json& node, SceneObject& obje
         Step step(_where, "layer");
         const auto& layer = node["layer"];
         int number = -1;
-        if (layer.is_string()) number = Layers::NameToLayer(layer.get<std::string>());
+        if (layer.is_string()) number = _library.LayerNames().NameToLayer(layer.get<std::string>());
         else if (layer.is_number_integer()) number = layer.get<int>();
         if (number < 0 || number >= Layers::Count) Fail("expected a layer name or a number from 0 to 31, got " + layer.dump());
         object._layer = number;

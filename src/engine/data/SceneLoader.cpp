@@ -10,28 +10,28 @@
 
 namespace ka {
 
-bool LoadSceneNow(const std::string& name) {
+bool LoadSceneNow(Engine& engine, const std::string& name) {
     const std::string file = "scenes/" + name + ".json";
     std::vector<std::unique_ptr<SceneObject>> roots;
     try {
         if (name.empty() || !AssetRoots::IsSafeRelative(file))
             throw LoadError(file, "", "a scene name is a plain relative name");
-        const nlohmann::json scene = LoadJsonAsset(file);
+        const nlohmann::json scene = LoadJsonAsset(engine.Assets().Roots(), file);
         if (!scene.is_object() || !scene.contains("objects"))
             throw LoadError(file, "", "expected {\"objects\": [...]}");
         for (const auto& [key, value] : scene.items())
             if (key != "objects") throw LoadError(file, key, "unknown key; a scene has objects");
-        roots = ObjectBuilder(TemplateLibrary::Default(), file).BuildRoots(scene["objects"], "objects");
+        roots = ObjectBuilder(TemplateLibrary::Of(engine), file).BuildRoots(scene["objects"], "objects");
     } catch (const LoadError& e) {
         LogError(e.what());
         return false;
     }
-    Engine::Get().ReplaceScene(name, std::move(roots));
+    engine.ReplaceScene(name, std::move(roots));
     return true;
 }
 
 void InstallSceneLoader(Engine& engine) {
-    engine.SceneLoader = [](const std::string& name) { return LoadSceneNow(name); };
+    engine.SceneLoader = [&engine](const std::string& name) { return LoadSceneNow(engine, name); };
 }
 
 }  // namespace ka

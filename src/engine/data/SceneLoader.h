@@ -7,7 +7,7 @@ class Engine;
 
 // Scenes are files under scenes/: {"objects": [...]} in the template format. A scene is built
 // whole before the old one goes, so a faulty file leaves the running scene as it was.
-bool LoadSceneNow(const std::string& name);  // logs the fault and gives false
-void InstallSceneLoader(Engine& engine);     // Engine::LoadScene goes through LoadSceneNow
+bool LoadSceneNow(Engine& engine, const std::string& name);  // logs the fault and gives false
+void InstallSceneLoader(Engine& engine);                     // Engine::LoadScene goes through LoadSceneNow
 
 }  // namespace ka

@@ -4,7 +4,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/FieldCodec.h"
 #include "engine/core/Layers.h"
-#include "engine/core/Time.h"
 
 namespace ka {
 
@@ -14,7 +13,8 @@ nlohmann::json DumpObject(const SceneObject& object) {
     out["name"] = object.Name();
     if (!object.TemplateName().empty()) out["template"] = object.TemplateName();
     out["tag"] = object.Tag();
-    const std::string& layerName = Layers::LayerToName(object.Layer());
+    const std::string& layerName =
+        object.InScene() ? object.Context().LayerNames().LayerToName(object.Layer()) : Layers().LayerToName(object.Layer());
     out["layer"] = layerName.empty() ? nlohmann::json(object.Layer()) : nlohmann::json(layerName);
     out["active"] = object.ActiveSelf();
     out["position"] = FieldCodec<glm::vec3>::Write(t.Position());
@@ -36,12 +36,11 @@ nlohmann::json DumpObject(const SceneObject& object) {
     return out;
 }
 
-nlohmann::json DumpScene() {
+nlohmann::json DumpScene(const Engine& engine) {
     nlohmann::json out;
-    const Engine& engine = Engine::Get();
     out["scene"] = engine.SceneName();
-    out["frame"] = Time::FrameCount();
-    out["time"] = FieldCodec<float>::Write(static_cast<float>(Time::GameTime()));
+    out["frame"] = engine.Time().FrameCount();
+    out["time"] = FieldCodec<float>::Write(static_cast<float>(engine.Time().GameTime()));
     nlohmann::json objects = nlohmann::json::array();
     for (const auto& root : engine.Roots())
         if (!root->IsDestroying()) objects.push_back(DumpObject(*root));

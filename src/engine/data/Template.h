@@ -1,5 +1,4 @@
 #pragma once
-#include <map>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -14,20 +13,27 @@ public:
     nlohmann::json root;
 };
 
-// Loads templates by name ("Crate" -> templates/Crate.json) from the asset roots, once each. A
-// template is checked whole when first loaded (every type, field, value and reference), so a
-// mistake shows when the data loads, not when the player first spawns the item.
+class AssetDatabase;
+class Engine;
+class Layers;
+
+// Loads templates by name ("Crate" -> templates/Crate.json) from the engine's asset roots, once
+// each, into its asset database. A template is checked whole when first loaded (every type,
+// field, value and reference), so a mistake shows when the data loads, not when the player first
+// spawns the item. One per engine: TemplateLibrary::Of(engine).
 class TemplateLibrary {
 public:
-    static TemplateLibrary& Default();
+    explicit TemplateLibrary(Engine& engine);
+    static TemplateLibrary& Of(Engine& engine);
 
     // Throws LoadError.
     const Template& Get(const std::string& name);
     const Template* TryGet(const std::string& name);  // logs and gives null on a fault
-    void Clear();
+    // The engine's layer names, for the "layer" of an object.
+    const Layers& LayerNames() const;
 
 private:
-    std::map<std::string, std::unique_ptr<Template>, std::less<>> _loaded;
+    Engine& _engine;
 };
 
 }  // namespace ka

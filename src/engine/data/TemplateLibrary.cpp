@@ -1,4 +1,4 @@
-#include "engine/core/AssetRoots.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/LoadError.h"
 #include "engine/data/JsonFile.h"
@@ -7,30 +7,32 @@
 
 namespace ka {
 
-TemplateLibrary& TemplateLibrary::Default() {
-    static TemplateLibrary library;
-    return library;
-}
+TemplateLibrary::TemplateLibrary(Engine& engine) : _engine(engine) {}
+
+TemplateLibrary& TemplateLibrary::Of(Engine& engine) { return engine.Ensure<TemplateLibrary>(); }
+
+const Layers& TemplateLibrary::LayerNames() const { return _engine.LayerNames(); }
 
 const Template& TemplateLibrary::Get(const std::string& name) {
-    if (auto it = _loaded.find(name); it != _loaded.end()) return *it->second;
+    AssetDatabase& assets = _engine.Assets();
+    if (auto cached = assets.Cached<Template>(name)) return *cached;
     const std::string file = "templates/" + name + ".json";
     if (name.empty() || !AssetRoots::IsSafeRelative(file))
         throw LoadError(file, "", "a template name is a plain relative name");
 
-    auto tmpl = std::make_unique<Template>();
+    auto tmpl = std::make_shared<Template>();
     tmpl->name = name;
     tmpl->file = file;
-    tmpl->root = LoadJsonAsset(file);
-    const Template& stored = *(_loaded[name] = std::move(tmpl));
+    tmpl->root = LoadJsonAsset(assets.Roots(), file);
+    assets.Keep<Template>(name, tmpl);
     // Templates that name each other are fine: one being checked is already in the cache.
     try {
-        ObjectBuilder(*this, file).BuildTree(stored.root, "");
+        ObjectBuilder(*this, file).BuildTree(tmpl->root, "");
     } catch (...) {
-        _loaded.erase(name);
+        assets.Forget<Template>(name);
         throw;
     }
-    return stored;
+    return *tmpl;
 }
 
 const Template* TemplateLibrary::TryGet(const std::string& name) {
@@ -41,7 +43,5 @@ const Template* TemplateLibrary::TryGet(const std::string& name) {
         return nullptr;
     }
 }
-
-void TemplateLibrary::Clear() { _loaded.clear(); }
 
 }  // namespace ka

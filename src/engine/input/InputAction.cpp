@@ -9,11 +9,6 @@
 namespace ka {
 namespace {
 
-std::vector<InputAction*>& EnabledList() {
-    static std::vector<InputAction*> actions;
-    return actions;
-}
-
 // Swallows what a silent catch-up with the controls would report.
 class DiscardSink : public InteractionSink {
 public:
@@ -29,26 +24,23 @@ InputAction::InputAction(std::string name, InputActionType type, std::string exp
     : _name(std::move(name)), _type(type), _expectedControlType(std::move(expectedControlType)),
       _interactions(std::move(interactions)), _initialStateCheck(initialStateCheck) {}
 
-InputAction::~InputAction() { std::erase(EnabledList(), this); }
-
-std::vector<InputAction*> InputAction::EnabledActions() { return EnabledList(); }
-
-bool InputAction::IsEnabled(const InputAction* action) {
-    const auto& list = EnabledList();
-    return std::find(list.begin(), list.end(), action) != list.end();
+InputAction::~InputAction() {
+    if (_system) _system->Forget(*this);
 }
 
-void InputAction::Enable() {
+void InputAction::Enable(InputSystem& system) {
     if (_enabled) return;
     _enabled = true;
     _primed = false;
-    EnabledList().push_back(this);
+    _system = &system;
+    system._enabled.push_back(this);
 }
 
 void InputAction::Disable() {
     if (!_enabled) return;
     _enabled = false;
-    std::erase(EnabledList(), this);
+    if (_system) _system->Forget(*this);
+    _system = nullptr;
     // A gesture under way ends with the action, as if the finger had lifted.
     if (_phase == InputActionPhase::Started || _phase == InputActionPhase::Performed) {
         _phase = InputActionPhase::Waiting;
@@ -121,7 +113,7 @@ void InputAction::Report(InputActionPhase phase, const InputInteraction& from, d
 }
 
 glm::vec2 InputAction::CurrentValue() const {
-    const InputSystem* system = InputSystem::Current();
+    const InputSystem* system = _system;
     if (!system) return {0, 0};
     glm::vec2 best{0, 0};
     for (const auto& binding : _bindings) {

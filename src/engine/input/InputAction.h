@@ -12,8 +12,10 @@
 
 namespace ka {
 
-// A named action fed by its bound touch controls. Enabled actions are processed by the running
-// InputSystem at the start of every frame: notices are sent from there, never from Enable itself,
+class InputSystem;
+
+// A named action fed by its bound touch controls. Enabled actions are processed by the input
+// system they were enabled on at the start of every frame: notices are sent from there, never from Enable itself,
 // so listeners added just after enabling still hear the initial state check.
 class InputAction : private InteractionSink {
 public:
@@ -31,7 +33,7 @@ public:
     const std::vector<std::unique_ptr<InputBinding>>& Bindings() const { return _bindings; }
     void AddBinding(std::unique_ptr<InputBinding> binding) { _bindings.push_back(std::move(binding)); }
 
-    void Enable();
+    void Enable(InputSystem& system);
     void Disable();
     bool Enabled() const { return _enabled; }
     InputActionPhase Phase() const { return _phase; }
@@ -45,11 +47,8 @@ public:
 
     // Run by the input system after every touch change and once at the start of every frame.
     void Process(const Touchscreen& screen, double now);
-    // The actions enabled right now, in the order they were enabled.
-    static std::vector<InputAction*> EnabledActions();
-    static bool IsEnabled(const InputAction* action);
-
 private:
+    friend class InputSystem;
     void Report(InputActionPhase phase, const InputInteraction& from, double startTime) override;
     void Prime(const Touchscreen& screen, double now);
     glm::vec2 CurrentValue() const;
@@ -62,6 +61,7 @@ private:
     bool _initialStateCheck;
     std::vector<std::unique_ptr<InputBinding>> _bindings;
     bool _enabled = false;
+    InputSystem* _system = nullptr;  // the one it is enabled on, while it lives
     bool _primed = false;
     InputActionPhase _phase = InputActionPhase::Waiting;
     ControlSample _sample;  // the sample being processed, for the notices it causes

@@ -151,8 +151,8 @@ InputAction* InputActionAsset::FindAction(std::string_view name) const {
     return nullptr;
 }
 
-void InputActionAsset::Enable() {
-    for (const auto& map : _maps) map->Enable();
+void InputActionAsset::Enable(InputSystem& system) {
+    for (const auto& map : _maps) map->Enable(system);
 }
 
 void InputActionAsset::Disable() {

@@ -8,6 +8,8 @@
 
 namespace ka {
 
+class InputSystem;
+
 // A set of action maps read from a JSON description (usually a string built into the program):
 //   {"name": "Controls", "maps": [{"name": "Main",
 //      "actions": [{"name": "Tap", "type": "Button", "expectedControlType": "Button",
@@ -26,7 +28,7 @@ public:
     // "Map/Action", or just "Action" to search every map.
     InputAction* FindAction(std::string_view name) const;
 
-    void Enable();
+    void Enable(InputSystem& system);
     void Disable();
 
 private:

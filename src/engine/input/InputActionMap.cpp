@@ -20,8 +20,8 @@ void InputActionMap::AddBinding(InputAction& action, std::unique_ptr<InputBindin
     action.AddBinding(std::move(binding));
 }
 
-void InputActionMap::Enable() {
-    for (const auto& action : _actions) action->Enable();
+void InputActionMap::Enable(InputSystem& system) {
+    for (const auto& action : _actions) action->Enable(system);
 }
 
 void InputActionMap::Disable() {

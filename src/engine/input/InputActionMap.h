@@ -8,6 +8,8 @@
 
 namespace ka {
 
+class InputSystem;
+
 class InputActionMap {
 public:
     explicit InputActionMap(std::string name) : _name(std::move(name)) {}
@@ -20,7 +22,7 @@ public:
     const std::vector<const InputBinding*>& Bindings() const { return _bindings; }
     void AddBinding(InputAction& action, std::unique_ptr<InputBinding> binding);
 
-    void Enable();
+    void Enable(InputSystem& system);
     void Disable();
     bool Enabled() const;  // every action is
 

@@ -2,22 +2,20 @@
 
 #include <SDL.h>
 
+#include <algorithm>
+
 #include "engine/core/Engine.h"
-#include "engine/core/Time.h"
 #include "engine/input/InputAction.h"
 
 namespace ka {
-namespace {
-InputSystem* current = nullptr;
-}
-
-InputSystem::InputSystem() : _previous(current) { current = this; }
+InputSystem::InputSystem(Engine& engine) : Subsystem(FrameOrder::Input), _engine(engine) {}
 
 InputSystem::~InputSystem() {
-    if (current == this) current = _previous;
+    // Actions may outlive the system; they read nothing from it any more.
+    for (InputAction* action : _enabled) action->_system = nullptr;
 }
 
-InputSystem* InputSystem::Current() { return current; }
+void InputSystem::Forget(InputAction& action) { std::erase(_enabled, &action); }
 
 void InputSystem::InjectTouch(int slot, TouchPhase phase, glm::vec2 screenPoint) {
     _pending.push_back({slot, phase, screenPoint});
@@ -31,7 +29,7 @@ glm::vec2 InputSystem::LatestPosition(int slot) const {
 
 void InputSystem::HandleEvent(const SDL_Event& event) {
     if (event.type == SDL_QUIT) {
-        if (Engine::Exists()) Engine::Get().RequestQuit();
+        _engine.RequestQuit();
         return;
     }
     if (auto touch = _fingers.Translate(event, _mapping)) _pending.push_back(*touch);
@@ -43,7 +41,7 @@ void InputSystem::FrameBegin() {
         SDL_Event event;
         while (SDL_PollEvent(&event)) HandleEvent(event);
     }
-    const double now = Time::UnscaledTime();
+    const double now = _engine.Time().UnscaledTime();
     _screen.ClearDeltas();
     ProcessActions(now);
     // Listeners may inject more; those wait for the next frame like any touch that comes late.
@@ -58,8 +56,9 @@ void InputSystem::FrameBegin() {
 
 void InputSystem::ProcessActions(double now) {
     // A listener may enable, disable or destroy actions; each is checked again before its turn.
-    for (InputAction* action : InputAction::EnabledActions())
-        if (InputAction::IsEnabled(action)) action->Process(_screen, now);
+    const std::vector<InputAction*> actions = _enabled;
+    for (InputAction* action : actions)
+        if (std::find(_enabled.begin(), _enabled.end(), action) != _enabled.end()) action->Process(_screen, now);
 }
 
 }  // namespace ka

@@ -13,20 +13,20 @@ union SDL_Event;
 
 namespace ka {
 
+class Engine;
+class InputAction;
+
 // The input update, at the start of every frame: SDL's events are read (when SDL's event queue is
 // up; headless there is none), real fingers, the emulated mouse fingers and injected touches all
 // become TouchEvents, and these are applied to the touch screen in order, each followed by a pass
 // over the enabled actions so that a press and a lift within one frame still count as a tap.
-// All gesture timing is in unscaled time. Add it to the engine with engine.AddSubsystem(&input).
+// All gesture timing is in unscaled time. A service of the engine: engine.Emplace<InputSystem>().
 class InputSystem : public Subsystem {
 public:
-    InputSystem();
+    explicit InputSystem(Engine& engine);
     ~InputSystem() override;
     InputSystem(const InputSystem&) = delete;
     InputSystem& operator=(const InputSystem&) = delete;
-
-    // The most recently made input system still alive, or null.
-    static InputSystem* Current();
 
     const Touchscreen& Screen() const { return _screen; }
     // The logical screen that window coordinates are mapped to (1280x720 unless set).
@@ -45,19 +45,25 @@ public:
 
     void FrameBegin() override;
 
+    // The actions enabled on this system, in the order they were enabled.
+    const std::vector<InputAction*>& EnabledActions() const { return _enabled; }
+
     // Each finger change as it is applied, so that others (the interface) see every tap, even a
     // press and a lift within one frame.
     Signal<const TouchEvent&> TouchApplied;
 
 private:
+    friend class InputAction;
     void ProcessActions(double now);
+    void Forget(InputAction& action);
 
     Touchscreen _screen;
     FingerSlots _fingers;
     MouseFingers _mouse;
     std::vector<TouchEvent> _pending;
     ScreenMapping _mapping;
-    InputSystem* _previous = nullptr;
+    Engine& _engine;
+    std::vector<InputAction*> _enabled;
 };
 
 }  // namespace ka

@@ -1,3 +1,4 @@
+#include "engine/core/Engine.h"
 #include "engine/physics/Collider.h"
 
 #include <algorithm>
@@ -81,11 +82,11 @@ Affine2 Collider::ToBodyFrame() const {
 void Collider::OnEnable() { Attach(); }
 void Collider::OnDisable() { Detach(); }
 void Collider::OnDestroy() {
-    if (PhysicsWorld* world = PhysicsWorld::Current()) world->ForgetIgnored(*this);
+    if (PhysicsWorld* world = Context().Find<PhysicsWorld>()) world->ForgetIgnored(*this);
 }
 
 void Collider::Attach() {
-    _world = PhysicsWorld::Current();
+    _world = Context().Find<PhysicsWorld>();
     if (!_world) return;
     _world->AddCollider(*this);
     RigidBody* body = GetComponentInParent<RigidBody>();

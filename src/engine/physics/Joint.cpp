@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/core/SceneObject.h"
-#include "engine/core/Time.h"
+#include "engine/core/Engine.h"
 #include "engine/physics/PhysicsMath.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
@@ -25,7 +25,7 @@ Joint::~Joint() { DestroyJoint(); }
 
 void Joint::OnEnable() {
     if (_broken) return;
-    _world = PhysicsWorld::Current();
+    _world = Context().Find<PhysicsWorld>();
     if (_world) _world->AddJoint(*this);
 }
 
@@ -106,13 +106,13 @@ float Joint::ConfiguredDistance(bool automatic, float& distance, const Frame& fr
 // Box2D reports what the joint does to its second body; ours is usually the first.
 glm::vec2 Joint::ReactionForce() const {
     if (!_joint) return glm::vec2(0);
-    const glm::vec2 onSecond = ToGlm(_joint->GetReactionForce(1.0f / Time::FixedDeltaTime()));
+    const glm::vec2 onSecond = ToGlm(_joint->GetReactionForce(1.0f / Context().Time().FixedDeltaTime()));
     return _ownIsSecond ? onSecond : -onSecond;
 }
 
 float Joint::ReactionTorque() const {
     if (!_joint) return 0;
-    const float onSecond = _joint->GetReactionTorque(1.0f / Time::FixedDeltaTime());
+    const float onSecond = _joint->GetReactionTorque(1.0f / Context().Time().FixedDeltaTime());
     return _ownIsSecond ? onSecond : -onSecond;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsMath.h"
@@ -19,8 +20,7 @@ bool InMask(const Collider* c, int mask) {
     return c && ((static_cast<uint32_t>(mask) >> c->Object().Layer()) & 1u);
 }
 
-PhysicsWorld* ReadyWorld() {
-    PhysicsWorld* world = PhysicsWorld::Current();
+PhysicsWorld* ReadyWorld(PhysicsWorld* world) {
     if (world) world->SyncTransforms();
     return world;
 }
@@ -70,8 +70,8 @@ private:
     bool _first;
 };
 
-std::vector<Collider*> Overlap(const b2Shape* shape, b2Transform xf, b2Vec2 point, int mask, bool first) {
-    PhysicsWorld* world = ReadyWorld();
+std::vector<Collider*> Overlap(PhysicsWorld* target, const b2Shape* shape, b2Transform xf, b2Vec2 point, int mask, bool first) {
+    PhysicsWorld* world = ReadyWorld(target);
     if (!world) return {};
     b2AABB box;
     if (shape) shape->ComputeAABB(&box, xf, 0);
@@ -81,15 +81,15 @@ std::vector<Collider*> Overlap(const b2Shape* shape, b2Transform xf, b2Vec2 poin
     return std::move(collector.found);
 }
 
-std::vector<RaycastHit2D> Cast(glm::vec2 origin, glm::vec2 direction, float distance, int mask, bool all) {
+std::vector<RaycastHit2D> Cast(PhysicsWorld* target, glm::vec2 origin, glm::vec2 direction, float distance, int mask, bool all) {
     const float length = glm::length(direction);
     if (length < 1e-6f || distance <= 0) {
         std::vector<RaycastHit2D> hits;
-        for (Collider* c : Physics::OverlapPointAll(origin, mask)) hits.push_back({c, origin, {0, 0}, 0, 0});
+        for (Collider* c : Overlap(target, nullptr, b2Transform(), ToB2(origin), mask, false)) hits.push_back({c, origin, {0, 0}, 0, 0});
         if (!all && hits.size() > 1) hits.resize(1);
         return hits;
     }
-    PhysicsWorld* world = ReadyWorld();
+    PhysicsWorld* world = ReadyWorld(target);
     if (!world) return {};
     const bool unlimited = !std::isfinite(distance);
     const float reach = unlimited ? FarAway : distance;
@@ -104,55 +104,56 @@ std::vector<RaycastHit2D> Cast(glm::vec2 origin, glm::vec2 direction, float dist
 }
 }  // namespace
 
-std::optional<RaycastHit2D> Physics::Raycast(glm::vec2 origin, glm::vec2 direction, float distance, int layerMask) {
-    std::vector<RaycastHit2D> hits = Cast(origin, direction, distance, layerMask, false);
+Physics::Physics(const Engine& engine) : _world(engine.Find<PhysicsWorld>()) {}
+
+std::optional<RaycastHit2D> Physics::Raycast(glm::vec2 origin, glm::vec2 direction, float distance, int layerMask) const {
+    std::vector<RaycastHit2D> hits = Cast(_world, origin, direction, distance, layerMask, false);
     if (hits.empty()) return std::nullopt;
     return hits.front();
 }
 
-std::vector<RaycastHit2D> Physics::RaycastAll(glm::vec2 origin, glm::vec2 direction, float distance, int layerMask) {
-    return Cast(origin, direction, distance, layerMask, true);
+std::vector<RaycastHit2D> Physics::RaycastAll(glm::vec2 origin, glm::vec2 direction, float distance, int layerMask) const {
+    return Cast(_world, origin, direction, distance, layerMask, true);
 }
 
-Collider* Physics::OverlapPoint(glm::vec2 point, int layerMask) {
-    std::vector<Collider*> found = Overlap(nullptr, b2Transform(), ToB2(point), layerMask, true);
+Collider* Physics::OverlapPoint(glm::vec2 point, int layerMask) const {
+    std::vector<Collider*> found = Overlap(_world, nullptr, b2Transform(), ToB2(point), layerMask, true);
     return found.empty() ? nullptr : found.front();
 }
 
-std::vector<Collider*> Physics::OverlapPointAll(glm::vec2 point, int layerMask) {
-    return Overlap(nullptr, b2Transform(), ToB2(point), layerMask, false);
+std::vector<Collider*> Physics::OverlapPointAll(glm::vec2 point, int layerMask) const {
+    return Overlap(_world, nullptr, b2Transform(), ToB2(point), layerMask, false);
 }
 
-Collider* Physics::OverlapCircle(glm::vec2 center, float radius, int layerMask) {
+Collider* Physics::OverlapCircle(glm::vec2 center, float radius, int layerMask) const {
     b2CircleShape circle;
     circle.m_radius = std::max(radius, 0.0f);
     b2Transform xf(ToB2(center), b2Rot(0));
-    std::vector<Collider*> found = Overlap(&circle, xf, xf.p, layerMask, true);
+    std::vector<Collider*> found = Overlap(_world, &circle, xf, xf.p, layerMask, true);
     return found.empty() ? nullptr : found.front();
 }
 
-std::vector<Collider*> Physics::OverlapCircleAll(glm::vec2 center, float radius, int layerMask) {
+std::vector<Collider*> Physics::OverlapCircleAll(glm::vec2 center, float radius, int layerMask) const {
     b2CircleShape circle;
     circle.m_radius = std::max(radius, 0.0f);
     b2Transform xf(ToB2(center), b2Rot(0));
-    return Overlap(&circle, xf, xf.p, layerMask, false);
+    return Overlap(_world, &circle, xf, xf.p, layerMask, false);
 }
 
-std::vector<Collider*> Physics::OverlapBox(glm::vec2 center, glm::vec2 size, float angleDegrees, int layerMask) {
+std::vector<Collider*> Physics::OverlapBox(glm::vec2 center, glm::vec2 size, float angleDegrees, int layerMask) const {
     const glm::vec2 half = glm::max(glm::abs(size) * 0.5f, glm::vec2(b2_linearSlop));
     b2PolygonShape box;
     box.SetAsBox(half.x, half.y);
     b2Transform xf(ToB2(center), b2Rot(ToRadians(angleDegrees)));
-    return Overlap(&box, xf, xf.p, layerMask, false);
+    return Overlap(_world, &box, xf, xf.p, layerMask, false);
 }
 
-void Physics::IgnoreCollision(Collider& a, Collider& b, bool ignore) {
-    if (PhysicsWorld* world = PhysicsWorld::Current()) world->SetIgnored(a, b, ignore);
+void Physics::IgnoreCollision(Collider& a, Collider& b, bool ignore) const {
+    if (_world) _world->SetIgnored(a, b, ignore);
 }
 
-bool Physics::IsIgnoringCollision(const Collider& a, const Collider& b) {
-    PhysicsWorld* world = PhysicsWorld::Current();
-    return world && world->IsIgnored(&a, &b);
+bool Physics::IsIgnoringCollision(const Collider& a, const Collider& b) const {
+    return _world && _world->IsIgnored(&a, &b);
 }
 
 }  // namespace ka

@@ -3,9 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Engine.h"
-#include "engine/core/LoadError.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
+#include "engine/data/PhysicsSettings.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/PhysicsMath.h"
@@ -13,41 +12,34 @@
 
 namespace ka {
 namespace {
-PhysicsWorld* current = nullptr;
-
 Collider* ColliderOf(b2Fixture* fixture) { return reinterpret_cast<Collider*>(fixture->GetUserData().pointer); }
 }  // namespace
 
-PhysicsWorld::PhysicsWorld() : _world(std::make_unique<b2World>(b2Vec2(0, -9.81f))) {
-    current = this;
+PhysicsWorld::PhysicsWorld(Engine& engine)
+    : Subsystem(FrameOrder::Physics), _world(std::make_unique<b2World>(b2Vec2(0, -9.81f))), _engine(engine) {
     _world->SetContactListener(this);
     _world->SetContactFilter(this);
     _world->SetDestructionListener(this);
     _world->SetDebugDraw(&_debugGeometry);
     b2BodyDef ground;
     _ground = _world->CreateBody(&ground);
-    try {
-        _matrix.LoadProjectFile();
-    } catch (const LoadError& error) {
-        LogError(error.what());
-        _matrix = CollisionMatrix();
-    }
+    // The matrix speaks of layers by name: the world brings the names of the same file to its engine.
+    const auto settings = engine.Assets().Load<PhysicsSettings>(PhysicsSettings::File);
+    engine.SetLayerNames(settings->layers);
+    _matrix = CollisionMatrix(settings->collisionMasks);
     _notices.reserve(64);
-    if (Engine::Exists()) _layerListener = Engine::Get().LayerChanged.Add([this](SceneObject& o) { OnLayerChanged(o); });
+    _layerListener = _engine.LayerChanged.Add([this](SceneObject& o) { OnLayerChanged(o); });
 }
 
 PhysicsWorld::~PhysicsWorld() {
-    if (Engine::Exists()) Engine::Get().LayerChanged.Remove(_layerListener);
+    _engine.LayerChanged.Remove(_layerListener);
     // The scene may outlive the world: its components must not touch Box2D any more.
     for (RigidBody* b : _bodies) b->ForgetWorld();
     for (Collider* c : _colliders) c->ForgetWorld();
     for (Joint* j : _joints) j->ForgetWorld();
     _world->SetDestructionListener(nullptr);
     _world->SetContactListener(nullptr);
-    if (current == this) current = nullptr;
 }
-
-PhysicsWorld* PhysicsWorld::Current() { return current; }
 
 glm::vec2 PhysicsWorld::Gravity() const { return ToGlm(_world->GetGravity()); }
 void PhysicsWorld::SetGravity(glm::vec2 gravity) { _world->SetGravity(ToB2(gravity)); }
@@ -112,7 +104,7 @@ void PhysicsWorld::FrameBegin() {
 void PhysicsWorld::LateUpdate() {
     SyncTransforms();
     if (_mode != SimulationMode::FixedUpdate) return;
-    const float alpha = Time::FixedStepAlpha();
+    const float alpha = _engine.Time().FixedStepAlpha();
     for (RigidBody* b : _bodies) b->ShowInterpolated(alpha);
 }
 

@@ -18,6 +18,7 @@
 namespace ka {
 
 class Collider;
+class Engine;
 class Joint;
 class RigidBody;
 class SceneObject;
@@ -34,15 +35,15 @@ struct EnumNames<SimulationMode> {
 };
 
 // The physics subsystem: owns the Box2D world, keeps bodies and transforms in step, and hands out
-// contact notices after each step. The app (or a test) makes one and adds it to the engine.
+// contact notices after each step. The composition root (or a test) puts one in the engine:
+// engine.Emplace<PhysicsWorld>(); components find it with Context().Find<PhysicsWorld>().
 class PhysicsWorld : public Subsystem, private b2ContactListener, private b2ContactFilter, private b2DestructionListener {
 public:
-    PhysicsWorld();  // reads the collision matrix from physics.json
+    // The layer names and the collision matrix of the engine's physics.json.
+    explicit PhysicsWorld(Engine& engine);
     ~PhysicsWorld() override;
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
-
-    static PhysicsWorld* Current();
 
     glm::vec2 Gravity() const;
     void SetGravity(glm::vec2 gravity);
@@ -150,6 +151,7 @@ private:
     bool _debugDraw = false;
     bool _delivering = false;
     const Collider* _rebuilding = nullptr;  // whose fixtures are being dropped to be built anew
+    Engine& _engine;
     int _layerListener = 0;
 };
 

@@ -1,3 +1,4 @@
+#include "engine/core/Engine.h"
 #include "engine/physics/RigidBody.h"
 
 #include <algorithm>
@@ -30,7 +31,7 @@ void RigidBody::Declare(Fields<RigidBody>& fields) {
 RigidBody::~RigidBody() { OnDestroy(); }
 
 void RigidBody::Awake() {
-    _world = PhysicsWorld::Current();
+    _world = Context().Find<PhysicsWorld>();
     if (!_world) return;
     const Transform& t = Object().GetTransform();
     b2BodyDef def;

@@ -15,11 +15,8 @@ class AdService : public Subsystem {
 public:
     using Callback = std::function<void()>;
 
-    ~AdService() override;
-
-    // The service the game talks to; null when there is none (the game then shows no ads).
-    static AdService* Current();
-    static void SetCurrent(AdService* service);
+    // The game finds it with Context().Find<AdService>(); with none it shows no ads.
+    AdService() : Subsystem(FrameOrder::Ads) {}
 
     // Starts the service; onComplete is called once, from a later frame, when start-up is done.
     virtual void Initialize(Callback onComplete) = 0;

@@ -5,7 +5,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/Time.h"
 #include "engine/data/Instantiate.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
@@ -26,16 +25,15 @@ constexpr std::array tips{
 
 }  // namespace
 
-LocalAdService::LocalAdService(Engine& engine) : _engine(engine) { _engine.AddSubsystem(this); }
+LocalAdService::LocalAdService(Engine& engine) : _engine(engine) {}
 
 LocalAdService::~LocalAdService() {
     if (SceneObject* card = _card.Get()) card->Destroy();
-    _engine.RemoveSubsystem(this);
 }
 
 void LocalAdService::Initialize(Callback onComplete) {
     _onComplete = std::move(onComplete);
-    _completeAt = Time::UnscaledTime() + StartUpSeconds;
+    _completeAt = _engine.Time().UnscaledTime() + StartUpSeconds;
     if (_started) {
         // Already up: the notice still comes from a frame, never from inside this call.
         Deliver(std::move(_onComplete));
@@ -52,7 +50,7 @@ bool LocalAdService::IsShowing() const {
 
 void LocalAdService::ShowInterstitial() {
     if (!IsInterstitialReady()) return;
-    SceneObject* card = Instantiate("AdCard", {0, 0});
+    SceneObject* card = Instantiate(_engine, "AdCard", {0, 0});
     if (!card) return LogError("the ad card cannot be made: " + LastLoggedError());
     card->DontDestroyOnLoad();
     if (SceneObject* tip = card->Find("Panel/Tip"))
@@ -70,18 +68,12 @@ void LocalAdService::Close() {
 
 void LocalAdService::Update() {
     AdService::Update();
-    if (_onComplete && Time::UnscaledTime() >= _completeAt) {
+    if (_onComplete && _engine.Time().UnscaledTime() >= _completeAt) {
         _started = true;
         auto notice = std::move(_onComplete);
         _onComplete = nullptr;
         notice();
     }
-}
-
-std::unique_ptr<AdService> InstallLocalAdService(Engine& engine) {
-    auto service = std::make_unique<LocalAdService>(engine);
-    AdService::SetCurrent(service.get());
-    return service;
 }
 
 }  // namespace ka

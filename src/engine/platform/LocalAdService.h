@@ -17,7 +17,8 @@ class LocalAdService final : public AdService {
 public:
     static constexpr double StartUpSeconds = 1.0;
 
-    // Joins the engine's frame; leaves it (and removes a card still showing) when destroyed.
+    // The engine's ad service: engine.Emplace<AdService, LocalAdService>(); removes a card still
+    // showing when it goes.
     explicit LocalAdService(Engine& engine);
     ~LocalAdService() override;
     LocalAdService(const LocalAdService&) = delete;
@@ -45,9 +46,5 @@ private:
     int _nextTip = 0;
     Ref<SceneObject> _card;
 };
-
-// Makes the local stand-in, joined to the engine's frame, the current ad service; the caller
-// keeps it for as long as the engine runs.
-std::unique_ptr<AdService> InstallLocalAdService(Engine& engine);
 
 }  // namespace ka

@@ -3,17 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Renderer.h"
 
 namespace ka {
 namespace {
-
-std::vector<Camera*>& Cameras() {
-    static std::vector<Camera*> all;
-    return all;
-}
 
 glm::vec2 Rotate(glm::vec2 v, float degrees) {
     const float r = glm::radians(degrees);
@@ -23,12 +20,8 @@ glm::vec2 Rotate(glm::vec2 v, float degrees) {
 
 }  // namespace
 
-Camera::Camera() { Cameras().push_back(this); }
-
-Camera::~Camera() {
-    auto& all = Cameras();
-    all.erase(std::find(all.begin(), all.end(), this));
-}
+void Camera::Awake() { Context().Ensure<ComponentRegistry<Camera>>().Add(*this); }
+void Camera::OnDestroy() { Context().Ensure<ComponentRegistry<Camera>>().Remove(*this); }
 
 void Camera::Declare(Fields<Camera>& f) {
     f.Field("OrthographicSize", &Camera::OrthographicSize)
@@ -37,9 +30,11 @@ void Camera::Declare(Fields<Camera>& f) {
         .Field("DebugPhysics", &Camera::DebugPhysics);
 }
 
-Camera* Camera::Main() {
+Camera* Camera::Main(const Engine& engine) {
+    const auto* cameras = engine.Find<ComponentRegistry<Camera>>();
+    if (!cameras) return nullptr;
     Camera* first = nullptr;
-    for (Camera* camera : Cameras()) {
+    for (Camera* camera : cameras->All()) {
         if (!camera->IsActiveAndEnabled()) continue;
         if (camera->Object().CompareTag("MainCamera")) return camera;
         if (!first) first = camera;
@@ -48,7 +43,7 @@ Camera* Camera::Main() {
 }
 
 glm::vec2 Camera::ScreenSize() const {
-    if (const Renderer* renderer = Renderer::Current()) return glm::vec2(renderer->Size());
+    if (const Renderer* renderer = Object().InScene() ? Context().Find<Renderer>() : nullptr) return glm::vec2(renderer->Size());
     return {1280, 720};
 }
 

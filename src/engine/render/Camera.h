@@ -9,6 +9,8 @@
 
 namespace ka {
 
+class Engine;
+
 // For a side-on world a ray through the screen is the world point under it, looking into the
 // screen.
 struct Ray {
@@ -20,9 +22,6 @@ struct Ray {
 // logical screen, origin lower-left, y up.
 class Camera : public Component {
 public:
-    Camera();
-    ~Camera() override;
-
     float OrthographicSize = 5;  // half the visible height, in world units
     Color BackgroundColor{0.19f, 0.3f, 0.47f, 1};
     bool PostProcessing = false;  // bloom, vignette and a warm grade over the world
@@ -30,8 +29,9 @@ public:
 
     static void Declare(Fields<Camera>& f);
 
-    // The enabled camera tagged "MainCamera", else the first enabled one; null when there is none.
-    static Camera* Main();
+    // The engine's enabled camera tagged "MainCamera", else its first enabled one; null when there
+    // is none.
+    static Camera* Main(const Engine& engine);
 
     glm::vec2 ScreenSize() const;   // the renderer's logical size, 1280x720 without one
     float PixelsPerUnit() const;    // screen pixels per world unit
@@ -42,6 +42,10 @@ public:
     glm::vec2 WorldToScreenPoint(glm::vec3 world) const;
     Ray ScreenPointToRay(glm::vec2 screen) const;
     Rect VisibleWorldBounds() const;
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
 };
 
 }  // namespace ka

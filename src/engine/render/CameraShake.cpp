@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Time.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 
@@ -23,7 +23,7 @@ void CameraShake::Shake(float strength) {
 
 void CameraShake::LateUpdate() {
     if (_left <= 0) return;
-    _left = std::max(0.0f, _left - Time::UnscaledDeltaTime());
+    _left = std::max(0.0f, _left - Context().Time().UnscaledDeltaTime());
     const Camera* camera = GetComponent<Camera>();
     const float unitsPerPixel = camera ? 1 / camera->PixelsPerUnit() : 1 / 32.0f;
     const float reach = Pixels * _strength * (_left / Seconds) * unitsPerPixel;

@@ -5,7 +5,7 @@
 #include <functional>
 #include <map>
 
-#include "engine/core/Time.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -15,9 +15,9 @@ namespace ka {
 namespace {
 
 // White, opaque in the middle and fading to the rim; tinted per particle.
-std::shared_ptr<const Texture> SoftDot() {
-    static std::shared_ptr<const Texture> cached;
-    if (cached) return cached;
+std::shared_ptr<const Texture> SoftDot(AssetDatabase& assets) {
+    constexpr const char* name = "(soft dot)";  // made, not read: no file has this name
+    if (auto cached = assets.Cached<Texture>(name)) return cached;
     constexpr int size = 16;
     auto dot = std::make_shared<Texture>(size, size);
     for (int y = 0; y < size; ++y)
@@ -26,7 +26,7 @@ std::shared_ptr<const Texture> SoftDot() {
             const float a = std::clamp(1 - d, 0.0f, 1.0f);
             dot->SetPixel(x, y, {1, 1, 1, std::sqrt(a)});
         }
-    cached = dot;
+    assets.Keep<Texture>(name, dot);
     return dot;
 }
 
@@ -101,11 +101,12 @@ bool ParticleSystem::ApplyPreset(std::string_view name) {
 }
 
 void ParticleSystem::Awake() {
+    Renderable::Awake();
     if (!Preset.empty()) ApplyPreset(Preset);
     if (PlayOnAwake) Play();
 }
 
-void ParticleSystem::Update() { Simulate(Time::DeltaTime()); }
+void ParticleSystem::Update() { Simulate(Context().Time().DeltaTime()); }
 
 void ParticleSystem::Play() {
     _playing = true;
@@ -163,7 +164,8 @@ void ParticleSystem::Simulate(float dt) {
 
 void ParticleSystem::Draw(Renderer& renderer, const Camera& camera) {
     if (_particles.empty()) return;
-    const std::shared_ptr<const Texture> texture = Sprite.empty() ? SoftDot() : Texture::Load("sprites/" + Sprite + ".png");
+    const std::shared_ptr<const Texture> texture = Sprite.empty() ? SoftDot(Context().Assets())
+                                                                   : Texture::Load(Context().Assets(), "sprites/" + Sprite + ".png");
     if (!texture) return;
     const Transform& t = GetTransform();
     std::vector<glm::vec2> positions, uvs;
@@ -183,7 +185,7 @@ void ParticleSystem::Draw(Renderer& renderer, const Camera& camera) {
         colors.insert(colors.end(), {color, color, color, color});
         indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
     }
-    renderer.DrawGeometry(texture->Handle(), positions.data(), uvs.data(), colors.data(), static_cast<int>(positions.size()),
+    renderer.DrawGeometry(texture->Handle(renderer), positions.data(), uvs.data(), colors.data(), static_cast<int>(positions.size()),
                           indices.data(), static_cast<int>(indices.size()), BlendMode);
 }
 

@@ -1,26 +1,18 @@
 #include "engine/render/Renderable.h"
 
-#include <algorithm>
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Engine.h"
 
 namespace ka {
 namespace {
-
-std::vector<Renderable*>& Registry() {
-    static std::vector<Renderable*> all;
-    return all;
-}
+// Breaks ties in the draw order; a sequence number, which no engine reads as state.
 std::uint64_t nextCreation = 0;
-
 }  // namespace
 
-Renderable::Renderable() : _creation(nextCreation++) { Registry().push_back(this); }
+Renderable::Renderable() : _creation(nextCreation++) {}
 
-Renderable::~Renderable() {
-    auto& all = Registry();
-    all.erase(std::find(all.begin(), all.end(), this));
-}
-
-const std::vector<Renderable*>& Renderable::All() { return Registry(); }
+void Renderable::Awake() { Context().Ensure<ComponentRegistry<Renderable>>().Add(*this); }
+void Renderable::OnDestroy() { Context().Ensure<ComponentRegistry<Renderable>>().Remove(*this); }
 
 void Renderable::Declare(Fields<Renderable>& f) {
     f.Field("SortingLayer", &Renderable::SortingLayer)

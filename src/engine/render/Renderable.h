@@ -16,7 +16,6 @@ class Camera;
 class Renderable : public Component {
 public:
     Renderable();
-    ~Renderable() override;
 
     std::string SortingLayer = "Default";
     int OrderInLayer = 0;
@@ -27,8 +26,11 @@ public:
     virtual void Draw(Renderer& renderer, const Camera& camera) = 0;
 
     std::uint64_t CreationIndex() const { return _creation; }
-    // Every renderable alive, in creation order.
-    static const std::vector<Renderable*>& All();
+protected:
+    // Joins the engine's registry of renderables, which the renderer draws; subclasses that wake
+    // call this first.
+    void Awake() override;
+    void OnDestroy() override;
 
 private:
     std::uint64_t _creation;

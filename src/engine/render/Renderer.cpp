@@ -8,6 +8,7 @@
 #include <cstring>
 #include <tuple>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -21,9 +22,6 @@
 
 namespace ka {
 namespace {
-
-Renderer* current = nullptr;
-std::uint64_t nextGeneration = 1;
 
 SDL_Color ToSdl(Color c) {
     auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
@@ -45,13 +43,12 @@ glm::vec2 Bilinear(const Quad& q, glm::vec2 st) {
 }  // namespace
 
 Renderer::Renderer(Engine& engine, RendererOptions options)
-    : _engine(engine),
+    : Subsystem(FrameOrder::Render),
+      _engine(engine),
       _width(options.width),
       _height(options.height),
       _headless(options.headless || DummyVideo()),
-      _generation(nextGeneration++),
       _drawOnDemand(_headless && options.drawOnDemand) {
-    if (current) LogError("a second renderer replaces the first");
     SDL_InitSubSystem(SDL_INIT_VIDEO);
     IMG_Init(IMG_INIT_PNG);
     if (_headless) {
@@ -68,11 +65,9 @@ Renderer::Renderer(Engine& engine, RendererOptions options)
         LogError(std::string("cannot create a renderer: ") + SDL_GetError());
         return;
     }
-    current = this;
     FollowWindowSize();
     MakeTargets();
-    _text = std::make_unique<TextCache>(_renderer);
-    _engine.AddSubsystem(this);
+    _text = std::make_unique<TextCache>(_renderer, _engine.Assets().Roots());
 }
 
 void Renderer::MakeTargets() {
@@ -95,7 +90,7 @@ void Renderer::FollowWindowSize() {
 }
 
 Renderer::~Renderer() {
-    if (_renderer) _engine.RemoveSubsystem(this);
+    _liveness.reset();
     _post.reset();
     _text.reset();
     if (_renderer) {
@@ -105,10 +100,7 @@ Renderer::~Renderer() {
     if (_surface) SDL_FreeSurface(_surface);
     if (_window) SDL_DestroyWindow(_window);
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    if (current == this) current = nullptr;
 }
-
-Renderer* Renderer::Current() { return current; }
 
 Renderer::DrawerId Renderer::AddScreenDrawer(int order, ScreenDrawer drawer) {
     const DrawerId id = _nextDrawer++;
@@ -140,7 +132,7 @@ void Renderer::DrawFrame() {
     SDL_SetRenderTarget(_renderer, _sceneTarget);
     _clips.clear();
     ApplyClip();
-    Camera* camera = Camera::Main();
+    Camera* camera = Camera::Main(_engine);
     const SDL_Color bg = ToSdl(camera ? camera->BackgroundColor : Color::Black());
     SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(_renderer, bg.r, bg.g, bg.b, 255);
@@ -166,7 +158,9 @@ void Renderer::DrawFrame() {
 void Renderer::DrawWorld(const Camera* camera) {
     std::vector<DrawItem>& items = _drawList;  // kept between frames, so drawing allocates nothing
     items.clear();
-    for (Renderable* r : Renderable::All())
+    const auto* renderables = _engine.Find<ComponentRegistry<Renderable>>();
+    if (!renderables) return;
+    for (Renderable* r : renderables->All())
         if (r->Visible && r->IsActiveAndEnabled())
             items.push_back({SortingLayers::Order(r->SortingLayer), r->OrderInLayer, r->GetTransform().Position().z,
                              r->CreationIndex(), r});
@@ -180,7 +174,7 @@ void Renderer::DrawWorld(const Camera* camera) {
 }
 
 void Renderer::DrawPhysicsLines(const Camera& camera) {
-    PhysicsWorld* world = PhysicsWorld::Current();
+    PhysicsWorld* world = _engine.Find<PhysicsWorld>();
     if (!world) return;
     if (camera.DebugPhysics) world->SetDebugDraw(true);
     if (!world->DebugDrawEnabled()) return;
@@ -328,14 +322,14 @@ void Renderer::DrawQuad(const Texture& texture, const Quad& corners, Rect pixelR
     const glm::vec2 uvs[4] = {{u0, vBottom}, {u1, vBottom}, {u1, vTop}, {u0, vTop}};
     const Color colors[4] = {tint, tint, tint, tint};
     static constexpr int indices[6] = {0, 1, 2, 0, 2, 3};
-    DrawGeometry(texture.Handle(), corners.data(), uvs, colors, 4, indices, 6, blend);
+    DrawGeometry(texture.Handle(*this), corners.data(), uvs, colors, 4, indices, 6, blend);
 }
 
 bool Renderer::CopyRectangle(const Texture& texture, const Quad& corners, Rect pixelRect, Color tint, BlendMode blend) {
     // SDL's software triangles snap texture coordinates to whole texels at the corners and miss
     // the last row and column; its rectangle copy (turned and flipped if need be) samples every
     // texel. Any sprite under a rotation, scale and mirror is such a rectangle.
-    SDL_Texture* handle = texture.Handle();
+    SDL_Texture* handle = texture.Handle(*this);
     if (!handle) return false;
     // The copy takes whole texels only; part of a texel (a squeezed slice of a sliced image) goes
     // through the triangles.
@@ -426,7 +420,7 @@ void Renderer::DrawRadial(const Texture& texture, const Quad& corners, Rect pixe
         uvs.push_back({(pixelRect.x + st[i].x * pixelRect.width) / w, 1 - (pixelRect.y + st[i].y * pixelRect.height) / h});
         if (i >= 2) indices.insert(indices.end(), {0, static_cast<int>(i - 1), static_cast<int>(i)});
     }
-    DrawGeometry(texture.Handle(), positions.data(), uvs.data(), colors.data(), static_cast<int>(positions.size()),
+    DrawGeometry(texture.Handle(*this), positions.data(), uvs.data(), colors.data(), static_cast<int>(positions.size()),
                  indices.data(), static_cast<int>(indices.size()), BlendMode::Alpha);
 }
 

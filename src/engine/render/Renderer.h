@@ -29,8 +29,8 @@
 //   PushClip(rect) / PopClip()                           nested clip rectangles (intersected).
 //
 // Typical interface hookup:
-//   auto id = Renderer::Current()->AddScreenDrawer(100, [](Renderer& r) { r.FillRect({0,0,50,50}, c); });
-//   ... Renderer::Current()->RemoveScreenDrawer(id);
+//   auto id = Context().Get<Renderer>().AddScreenDrawer(100, [](Renderer& r) { r.FillRect({0,0,50,50}, c); });
+//   ... Context().Get<Renderer>().RemoveScreenDrawer(id);
 #include <SDL.h>
 
 #include <array>
@@ -77,19 +77,18 @@ public:
     using ScreenDrawer = std::function<void(Renderer&)>;
     using DrawerId = std::uint64_t;
 
-    // Joins the engine's frame; leaves it when destroyed. One renderer at a time.
+    // A service of the engine: engine.Emplace<Renderer>(options).
     explicit Renderer(Engine& engine, RendererOptions options = {});
     ~Renderer() override;
     Renderer(const Renderer&) = delete;
     Renderer& operator=(const Renderer&) = delete;
 
-    static Renderer* Current();
-
     glm::ivec2 Size() const { return {_width, _height}; }
     bool Headless() const { return _headless; }
     SDL_Renderer* Native() const { return _renderer; }
-    // Distinguishes renderers over a process, so textures know when their copies went stale.
-    std::uint64_t Generation() const { return _generation; }
+    // Lives as long as this renderer's SDL renderer: a texture keeps a weak copy, so it knows
+    // when its copy on the card went with the renderer.
+    const std::shared_ptr<const char>& Liveness() const { return _liveness; }
 
     // Interface layers, drawn over the world in ascending order (equal orders: first added first).
     DrawerId AddScreenDrawer(int order, ScreenDrawer drawer);
@@ -148,7 +147,7 @@ private:
     int _width;
     int _height;
     bool _headless;
-    std::uint64_t _generation;
+    std::shared_ptr<const char> _liveness = std::make_shared<const char>(0);
     SDL_Window* _window = nullptr;
     SDL_Surface* _surface = nullptr;  // headless target
     SDL_Renderer* _renderer = nullptr;

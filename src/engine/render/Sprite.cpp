@@ -17,8 +17,8 @@ std::shared_ptr<Sprite> Sprite::Create(std::shared_ptr<const Texture> texture, R
     return sprite;
 }
 
-std::shared_ptr<Sprite> Sprite::Load(std::string_view name) {
-    return Create(Texture::Load("sprites/" + std::string(name) + ".png"), {});
+std::shared_ptr<Sprite> Sprite::Load(AssetDatabase& assets, std::string_view name) {
+    return Create(Texture::Load(assets, "sprites/" + std::string(name) + ".png"), {});
 }
 
 Rect Sprite::LocalBounds() const {

@@ -8,6 +8,8 @@
 
 namespace ka {
 
+class AssetDatabase;
+
 // A piece of a texture placed in the world: the pixel rectangle (from the picture's lower-left
 // corner), the pivot inside it (0..1, (0.5, 0.5) is the centre) and how many pixels make one
 // world unit.
@@ -19,7 +21,7 @@ public:
                                           glm::vec2 pivot = {0.5f, 0.5f},
                                           float pixelsPerUnit = DefaultPixelsPerUnit);
     // The whole picture, centred: "crate" is sprites/crate.png, "ui/button" sprites/ui/button.png.
-    static std::shared_ptr<Sprite> Load(std::string_view name);
+    static std::shared_ptr<Sprite> Load(AssetDatabase& assets, std::string_view name);
 
     const std::shared_ptr<const Texture>& GetTexture() const { return _texture; }
     Rect PixelRect() const { return _rect; }

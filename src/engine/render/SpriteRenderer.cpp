@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RectCodec.h"
@@ -57,7 +58,8 @@ std::shared_ptr<const ka::Sprite> SpriteRenderer::GetSprite() {
     if (Sprite != _loadedName) {
         _loadedName = Sprite;
         _sprite = Sprite.empty() ? nullptr
-                                 : ka::Sprite::Create(Texture::Load("sprites/" + Sprite + ".png"), PixelRect, Pivot, PixelsPerUnit);
+                                 : ka::Sprite::Create(Texture::Load(Context().Assets(), "sprites/" + Sprite + ".png"), PixelRect,
+                                                      Pivot, PixelsPerUnit);
     }
     return _sprite;
 }
@@ -135,7 +137,7 @@ void SpriteRenderer::Draw(Renderer& renderer, const Camera& camera) {
             indices.insert(indices.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
         }
     const std::vector<ka::Color> colors(positions.size(), Color);
-    renderer.DrawGeometry(texture.Handle(), positions.data(), uvs.data(), colors.data(), static_cast<int>(positions.size()),
+    renderer.DrawGeometry(texture.Handle(renderer), positions.data(), uvs.data(), colors.data(), static_cast<int>(positions.size()),
                           indices.data(), static_cast<int>(indices.size()), BlendMode);
 }
 

@@ -8,7 +8,7 @@
 
 namespace ka {
 
-TextCache::TextCache(SDL_Renderer* renderer) : _renderer(renderer), _fontPath(FindFont()) {
+TextCache::TextCache(SDL_Renderer* renderer, const AssetRoots& roots) : _renderer(renderer), _fontPath(FindFont(roots)) {
     if (!TTF_WasInit()) TTF_Init();
     if (_fontPath.empty()) LogError("no DejaVuSans.ttf font found: text will not show (install fonts-dejavu-core)");
 }
@@ -18,8 +18,8 @@ TextCache::~TextCache() {
     for (auto& [size, font] : _fonts) TTF_CloseFont(font);
 }
 
-std::filesystem::path TextCache::FindFont() {
-    if (auto shipped = AssetRoots::Default().Resolve("fonts/DejaVuSans.ttf")) return *shipped;
+std::filesystem::path TextCache::FindFont(const AssetRoots& roots) {
+    if (auto shipped = roots.Resolve("fonts/DejaVuSans.ttf")) return *shipped;
     const std::filesystem::path known[] = {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
                                            "/usr/share/fonts/TTF/DejaVuSans.ttf",
                                            "/usr/share/fonts/dejavu/DejaVuSans.ttf",

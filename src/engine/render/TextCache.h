@@ -11,17 +11,19 @@
 
 namespace ka {
 
+class AssetRoots;
+
 // Text drawn as white pictures, kept per string, size and wrap width for as long as they are in
 // use (the interface redraws the same strings every frame), tinted when drawn.
 class TextCache {
 public:
-    explicit TextCache(SDL_Renderer* renderer);
+    TextCache(SDL_Renderer* renderer, const AssetRoots& roots);
     ~TextCache();
     TextCache(const TextCache&) = delete;
     TextCache& operator=(const TextCache&) = delete;
 
     // DejaVu Sans from the asset roots ("fonts/DejaVuSans.ttf") or the system fonts.
-    static std::filesystem::path FindFont();
+    static std::filesystem::path FindFont(const AssetRoots& roots);
 
     struct Entry {
         SDL_Texture* texture = nullptr;

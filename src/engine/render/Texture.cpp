@@ -5,19 +5,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 
-#include "engine/core/AssetRoots.h"
+#include "engine/core/AssetDatabase.h"
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 
 namespace ka {
 namespace {
-
-std::map<std::string, std::shared_ptr<const Texture>, std::less<>>& Cache() {
-    static std::map<std::string, std::shared_ptr<const Texture>, std::less<>> cache;
-    return cache;
-}
 
 std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
@@ -30,15 +24,16 @@ Texture::Texture(int width, int height, Color fill)
 }
 
 Texture::~Texture() {
-    const Renderer* renderer = Renderer::Current();
     // A renderer frees its textures when it goes; only a live one may be asked to free ours.
-    if (_handle && renderer && renderer->Generation() == _handleRenderer) SDL_DestroyTexture(_handle);
+    if (_handle && !_handleOwner.expired()) SDL_DestroyTexture(_handle);
 }
 
-std::shared_ptr<const Texture> Texture::Load(std::string_view relativePath) {
-    auto& cache = Cache();
-    if (auto it = cache.find(relativePath); it != cache.end()) return it->second;
-    const auto path = AssetRoots::Default().Resolve(relativePath);
+std::shared_ptr<const Texture> Texture::Load(AssetDatabase& assets, const std::string& relativePath) {
+    return assets.Load<Texture>(relativePath);
+}
+
+std::shared_ptr<const Texture> Texture::LoadAsset(AssetDatabase& assets, const std::string& relativePath) {
+    const auto path = assets.Roots().Resolve(relativePath);
     if (!path) {
         LogError("no picture " + std::string(relativePath));
         return nullptr;
@@ -61,11 +56,8 @@ std::shared_ptr<const Texture> Texture::Load(std::string_view relativePath) {
         std::copy(src + static_cast<long>(row) * rgba->pitch, src + static_cast<long>(row) * rgba->pitch + rgba->w * 4,
                   texture->_bytes.begin() + static_cast<long>(row) * rgba->w * 4);
     SDL_FreeSurface(rgba);
-    cache.emplace(std::string(relativePath), texture);
     return texture;
 }
-
-void Texture::ClearCache() { Cache().clear(); }
 
 std::shared_ptr<Texture> Texture::CopyOf(const Texture& source) {
     auto copy = std::make_shared<Texture>(source._width, source._height);
@@ -127,9 +119,8 @@ void Texture::Apply() {
     const bool dirty = _dirtyLeft < _dirtyRight;
     const int left = _dirtyLeft, top = _dirtyTop, right = _dirtyRight, bottom = _dirtyBottom;
     _dirtyLeft = _dirtyRight = 0;
-    const Renderer* renderer = Renderer::Current();
     // Without a live handle there is nothing to refresh: the next Handle() sends every pixel.
-    if (dirty && _handle && renderer && renderer->Generation() == _handleRenderer) Upload(left, top, right, bottom);
+    if (dirty && _handle && !_handleOwner.expired()) Upload(left, top, right, bottom);
 }
 
 void Texture::Upload(int left, int top, int right, int bottom) const {
@@ -137,15 +128,17 @@ void Texture::Upload(int left, int top, int right, int bottom) const {
     SDL_UpdateTexture(_handle, &rect, &_bytes[(static_cast<size_t>(top) * _width + left) * 4], _width * 4);
 }
 
-SDL_Texture* Texture::Handle() const {
-    Renderer* renderer = Renderer::Current();
-    if (!renderer) return nullptr;
-    if (_handleRenderer != renderer->Generation()) _handle = nullptr;  // freed with its renderer
+SDL_Texture* Texture::Handle(const Renderer& renderer) const {
+    if (_handleOwner.lock() != renderer.Liveness()) {
+        // Made on another renderer: freed with it, or to be freed now before a new one is made.
+        if (_handle && !_handleOwner.expired()) SDL_DestroyTexture(_handle);
+        _handle = nullptr;
+    }
     if (!_handle) {
         // Streaming: the texture is made once and painted pixels are uploaded into it in place.
-        _handle = SDL_CreateTexture(renderer->Native(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, _width, _height);
+        _handle = SDL_CreateTexture(renderer.Native(), SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, _width, _height);
         if (!_handle) return nullptr;
-        _handleRenderer = renderer->Generation();
+        _handleOwner = renderer.Liveness();
         SDL_SetTextureBlendMode(_handle, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(_handle, SDL_ScaleModeNearest);
         Upload(0, 0, _width, _height);

@@ -11,6 +11,9 @@ struct SDL_Texture;
 
 namespace ka {
 
+class AssetDatabase;
+class Renderer;
+
 // A picture the game can read and paint. The pixels live in memory as 8-bit RGBA; the renderer's
 // copy is refreshed by Apply(). Coordinates are column and row from the lower-left corner, and
 // pixel lists run row by row from the bottom one. Always drawn with point filtering.
@@ -24,9 +27,10 @@ public:
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
-    // "sprites/crate.png" from the asset roots, loaded once; null (and logged) when missing.
-    static std::shared_ptr<const Texture> Load(std::string_view relativePath);
-    static void ClearCache();
+    // "sprites/crate.png" from the asset roots, loaded once per asset database; null (and logged)
+    // when missing.
+    static std::shared_ptr<const Texture> Load(AssetDatabase& assets, const std::string& relativePath);
+    static std::shared_ptr<const Texture> LoadAsset(AssetDatabase& assets, const std::string& relativePath);
     static std::shared_ptr<Texture> CopyOf(const Texture& source);
 
     int Width() const { return _width; }
@@ -44,8 +48,8 @@ public:
     // them); painting shows only after this.
     void Apply();
 
-    // The renderer's copy, made or refreshed on demand for the current renderer; null without one.
-    SDL_Texture* Handle() const;
+    // The renderer's copy, made or refreshed on demand; remade when the picture meets another renderer.
+    SDL_Texture* Handle(const Renderer& renderer) const;
     // Raw RGBA bytes, top row first (the renderer's order).
     const std::vector<std::uint8_t>& Bytes() const { return _bytes; }
 
@@ -58,7 +62,7 @@ private:
     std::string _name;
     std::vector<std::uint8_t> _bytes;
     mutable SDL_Texture* _handle = nullptr;
-    mutable std::uint64_t _handleRenderer = 0;  // which renderer made the handle
+    mutable std::weak_ptr<const char> _handleOwner;  // the liveness of the renderer that made it
     // Painted since the last Apply, in the bytes' rows (from the top); empty when left >= right.
     int _dirtyLeft = 0, _dirtyTop = 0, _dirtyRight = 0, _dirtyBottom = 0;
 };

@@ -11,23 +11,6 @@
 namespace ka {
 namespace {
 
-std::filesystem::path& ConfiguredDefaultFolder() {
-    static std::filesystem::path folder;
-    return folder;
-}
-
-std::filesystem::path DefaultFolder() {
-    if (const char* fromEnvironment = std::getenv(KeyValueStore::FolderVariable);
-        fromEnvironment != nullptr && *fromEnvironment != '\0') {
-        return fromEnvironment;
-    }
-    if (ConfiguredDefaultFolder().empty()) {
-        std::cerr << "KeyValueStore: no data folder (set " << KeyValueStore::FolderVariable
-                  << "); settings will not be saved\n";
-    }
-    return ConfiguredDefaultFolder();
-}
-
 std::filesystem::path FreeAsidePath(const std::filesystem::path& file) {
     for (int n = 1;; ++n) {
         std::filesystem::path aside = file;
@@ -53,13 +36,12 @@ KeyValueStore::KeyValueStore(std::filesystem::path folder)
     Load();
 }
 
-KeyValueStore& KeyValueStore::Default() {
-    static KeyValueStore store(DefaultFolder());
-    return store;
-}
-
-void KeyValueStore::SetDefaultFolder(std::filesystem::path folder) {
-    ConfiguredDefaultFolder() = std::move(folder);
+std::filesystem::path KeyValueStore::PlayerFolder(std::filesystem::path fallback) {
+    if (const char* fromEnvironment = std::getenv(FolderVariable); fromEnvironment != nullptr && *fromEnvironment != '\0')
+        return fromEnvironment;
+    if (fallback.empty())
+        std::cerr << "KeyValueStore: no data folder (set " << FolderVariable << "); settings will not be saved\n";
+    return fallback;
 }
 
 int KeyValueStore::GetInt(const std::string& key, int defaultValue) const {

@@ -21,11 +21,10 @@ public:
     // An empty folder makes a store that lives in memory only and refuses to save.
     explicit KeyValueStore(std::filesystem::path folder);
 
-    // The game-wide store, opened on first use: in $KNOCKABOUT_DATA_DIR when that is set,
-    // otherwise in the folder given to SetDefaultFolder.
-    static KeyValueStore& Default();
-    // The player's data folder (the app passes SDL_GetPrefPath); must come before Default().
-    static void SetDefaultFolder(std::filesystem::path folder);
+    // Where the player's store lives: $KNOCKABOUT_DATA_DIR when that is set, otherwise the given
+    // folder (the runtime passes SDL_GetPrefPath). The runtime keeps the store as an engine
+    // service: Context().Get<KeyValueStore>().
+    static std::filesystem::path PlayerFolder(std::filesystem::path fallback);
 
     // A key that holds a value of the other type reads as missing.
     int GetInt(const std::string& key, int defaultValue = 0) const;

@@ -5,7 +5,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/TweenState.h"
@@ -13,58 +12,52 @@
 namespace ka {
 namespace {
 
-Tweens* current = nullptr;
-
 float WrapAngle(float degrees) { return degrees - 360.0f * std::floor((degrees + 180.0f) / 360.0f); }
 
 }  // namespace
 
-Tweens::Tweens(Engine& engine) : _engine(engine) {
-    if (current) LogError("a second tween runner replaces the first");
-    current = this;
-    _engine.AddSubsystem(this);
-}
+TweenOwner::TweenOwner(const SceneObject& object)
+    : life(object), runner(object.InScene() ? object.Context().Find<Tweens>() : nullptr) {}
 
-Tweens::~Tweens() {
-    _engine.RemoveSubsystem(this);
-    if (current == this) current = nullptr;
-}
+TweenOwner::TweenOwner(const Component& component) : TweenOwner(component.Object()) {}
 
-Tweens* Tweens::Current() { return current; }
+Tweens::Tweens(Engine& engine) : Subsystem(FrameOrder::Tweens), _engine(engine) {}
 
-Tween Tweens::Add(const Lifetime& owner, float duration, std::function<void()> begin, std::function<void(float)> apply) {
-    if (!current) {
+Tweens::~Tweens() = default;
+
+Tween Tweens::Add(TweenOwner owner, float duration, std::function<void()> begin, std::function<void(float)> apply) {
+    if (!owner.runner) {
         LogError("a tween was made with no tween runner");
         return {};
     }
     auto state = std::make_shared<Tween::State>();
-    state->owner = owner.LifeToken();
+    state->owner = owner.life.LifeToken();
     state->duration = std::max(duration, 0.0f);
     state->begin = std::move(begin);
     state->apply = std::move(apply);
-    current->_tweens.push_back(state);
+    owner.runner->_tweens.push_back(state);
     return Tween(state);
 }
 
 template <class T>
-Tween Tweens::Lerp(const Lifetime& owner, std::function<T()> get, std::function<void(T)> set, T to, float duration) {
+Tween Tweens::Lerp(TweenOwner owner, std::function<T()> get, std::function<void(T)> set, T to, float duration) {
     auto from = std::make_shared<T>();
     return Add(owner, duration, [get = std::move(get), from] { *from = get(); },
                [set = std::move(set), from, to](float e) { set(*from + (to - *from) * e); });
 }
 
-Tween Tweens::To(const Lifetime& owner, std::function<float()> get, std::function<void(float)> set, float to, float duration) {
+Tween Tweens::To(TweenOwner owner, std::function<float()> get, std::function<void(float)> set, float to, float duration) {
     return Lerp<float>(owner, std::move(get), std::move(set), to, duration);
 }
 
-Tween Tweens::ToColor(const Lifetime& owner, std::function<Color()> get, std::function<void(Color)> set, Color to,
+Tween Tweens::ToColor(TweenOwner owner, std::function<Color()> get, std::function<void(Color)> set, Color to,
                       float duration) {
     auto from = std::make_shared<Color>();
     return Add(owner, duration, [get = std::move(get), from] { *from = get(); },
                [set = std::move(set), from, to](float e) { set(Color::Lerp(*from, to, e)); });
 }
 
-Tween Tweens::ToVector(const Lifetime& owner, std::function<glm::vec3()> get, std::function<void(glm::vec3)> set,
+Tween Tweens::ToVector(TweenOwner owner, std::function<glm::vec3()> get, std::function<void(glm::vec3)> set,
                        glm::vec3 to, float duration) {
     return Lerp<glm::vec3>(owner, std::move(get), std::move(set), to, duration);
 }
@@ -114,11 +107,12 @@ Tween Tweens::Fade(SpriteRenderer& sprite, float alpha, float duration) {
     return To(sprite, [&sprite] { return sprite.Color.a; }, [&sprite](float a) { sprite.Color.a = a; }, alpha, duration);
 }
 
-void Tweens::KillAll(const Lifetime& owner, bool complete) {
-    if (!current) return;
-    const auto tweens = current->_tweens;  // completing may start others
+void Tweens::KillAll(TweenOwner owner, bool complete) {
+    if (!owner.runner) return;
+    const auto tweens = owner.runner->_tweens;  // completing may start others
+    const auto token = owner.life.LifeToken();
     for (const auto& state : tweens)
-        if (!state->owner.owner_before(owner.LifeToken()) && !owner.LifeToken().owner_before(state->owner))
+        if (!state->owner.owner_before(token) && !token.owner_before(state->owner))
             Tween(state).Kill(complete);
 }
 
@@ -136,7 +130,7 @@ void Tweens::Update() {
             s->done = true;
             continue;
         }
-        float dt = s->unscaled ? Time::UnscaledDeltaTime() : Time::DeltaTime();
+        float dt = s->unscaled ? _engine.Time().UnscaledDeltaTime() : _engine.Time().DeltaTime();
         if (s->fresh) {
             s->fresh = false;
             dt = 0;

@@ -11,9 +11,20 @@
 
 namespace ka {
 
+class Component;
 class Engine;
+class SceneObject;
 class Transform;
 class SpriteRenderer;
+class Tweens;
+
+// What a tween belongs to: a scene object or a component; the tweens of its engine run it.
+struct TweenOwner {
+    TweenOwner(const SceneObject& object);    // NOLINT: any owner reads as one
+    TweenOwner(const Component& component);  // NOLINT
+    const Lifetime& life;
+    Tweens* runner;  // none when the owner is in no scene or its engine runs no tweens
+};
 
 // Runs every tween once a frame, after the components' Update. A tween is tied to an owner (the
 // object or component it moves) and ends silently, without OnComplete, when the owner is gone.
@@ -23,20 +34,18 @@ class SpriteRenderer;
 //   Tweens::To(*this, [&]{ return x; }, [&](float v){ x = v; }, 10, 0.5f).SetEase(Ease::Linear);
 class Tweens : public Subsystem {
 public:
-    // Joins the engine's frame; leaves it when destroyed. One at a time.
+    // A service of the engine: engine.Emplace<Tweens>().
     explicit Tweens(Engine& engine);
     ~Tweens() override;
     Tweens(const Tweens&) = delete;
     Tweens& operator=(const Tweens&) = delete;
 
-    static Tweens* Current();
-
     // Generic: any value read by `get` and written by `set`.
-    static Tween To(const Lifetime& owner, std::function<float()> get, std::function<void(float)> set, float to,
+    static Tween To(TweenOwner owner, std::function<float()> get, std::function<void(float)> set, float to,
                     float duration);
-    static Tween ToColor(const Lifetime& owner, std::function<Color()> get, std::function<void(Color)> set, Color to,
+    static Tween ToColor(TweenOwner owner, std::function<Color()> get, std::function<void(Color)> set, Color to,
                          float duration);
-    static Tween ToVector(const Lifetime& owner, std::function<glm::vec3()> get, std::function<void(glm::vec3)> set,
+    static Tween ToVector(TweenOwner owner, std::function<glm::vec3()> get, std::function<void(glm::vec3)> set,
                           glm::vec3 to, float duration);
 
     static Tween Move(Transform& transform, glm::vec3 worldPosition, float duration);
@@ -50,16 +59,16 @@ public:
     static Tween Fade(SpriteRenderer& sprite, float alpha, float duration);
 
     // Every tween of that owner; with complete, they jump to their ends and call OnComplete.
-    static void KillAll(const Lifetime& owner, bool complete = false);
+    static void KillAll(TweenOwner owner, bool complete = false);
     int ActiveCount() const;
 
     void Update() override;
 
 private:
     // Every builder comes here: `begin` reads the start value, `apply` writes at eased progress.
-    static Tween Add(const Lifetime& owner, float duration, std::function<void()> begin, std::function<void(float)> apply);
+    static Tween Add(TweenOwner owner, float duration, std::function<void()> begin, std::function<void(float)> apply);
     template <class T>
-    static Tween Lerp(const Lifetime& owner, std::function<T()> get, std::function<void(T)> set, T to, float duration);
+    static Tween Lerp(TweenOwner owner, std::function<T()> get, std::function<void(T)> set, T to, float duration);
 
     Engine& _engine;
     std::vector<std::shared_ptr<Tween::State>> _tweens;

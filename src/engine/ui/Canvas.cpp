@@ -22,7 +22,7 @@ void Canvas::Declare(Fields<Canvas>& f) {
 float Canvas::EffectiveScale() const {
     if (!IsScreenOverlay()) return 1;
     if (ScaleMode == CanvasScaleMode::ConstantPixelSize) return ScaleFactor > 0 ? ScaleFactor : 1;
-    const glm::vec2 screen = Ui::ScreenSize();
+    const glm::vec2 screen = Ui::ScreenSize(Object());
     if (ReferenceResolution.x <= 0 || ReferenceResolution.y <= 0) return 1;
     if (ScaleMode == CanvasScaleMode::ScaleWithShorterSide)
         return std::min(screen.x, screen.y) / std::min(ReferenceResolution.x, ReferenceResolution.y);
@@ -35,7 +35,7 @@ float Canvas::EffectiveScale() const {
 
 UiRect Canvas::Rect() const {
     if (!IsScreenOverlay()) return {-WorldSize * 0.5f, WorldSize};
-    const glm::vec2 screen = Ui::ScreenSize();
+    const glm::vec2 screen = Ui::ScreenSize(Object());
     const float scale = EffectiveScale();
     PlaceOnScreen(screen, scale);
     const glm::vec2 size = screen / scale;
@@ -52,12 +52,12 @@ void Canvas::PlaceOnScreen(glm::vec2 screenSize, float scale) const {
 }
 
 glm::vec2 Canvas::WorldToScreen(glm::vec3 world) const {
-    return IsScreenOverlay() ? glm::vec2(world) : Ui::WorldToScreen(world);
+    return IsScreenOverlay() ? glm::vec2(world) : Ui::WorldToScreen(Object(), world);
 }
 
 glm::vec3 Canvas::ScreenToWorld(glm::vec2 screen) const {
     if (IsScreenOverlay()) return {screen, 0};
-    return {Ui::ScreenToWorld(screen), GetTransform().Position().z};
+    return {Ui::ScreenToWorld(Object(), screen), GetTransform().Position().z};
 }
 
 }  // namespace ka

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Register.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Sprite.h"
@@ -31,7 +32,7 @@ const Sprite* Image::GetSprite() const {
     // Sprites set by name load when first drawn, and again when the name changes.
     if (!_spriteName.empty() && _spriteName != _loadedName) {
         _loadedName = _spriteName;
-        _sprite = Sprite::Load(_spriteName);
+        _sprite = Sprite::Load(Context().Assets(), _spriteName);
     }
     return _sprite.get();
 }

@@ -37,7 +37,7 @@ UiRect RectTransform::ParentRectInParentSpace(const Transform*& space) const {
         }
     }
     space = nullptr;
-    return {{0, 0}, Ui::ScreenSize()};
+    return {{0, 0}, Ui::ScreenSize(Object())};
 }
 
 void RectTransform::Refresh() const {

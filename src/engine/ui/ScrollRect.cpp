@@ -4,7 +4,7 @@
 
 #include "engine/core/Register.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/Time.h"
+#include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 
@@ -75,7 +75,7 @@ void ScrollRect::OnDrag(const PointerEvent& e) {
     if (!_dragging || !IsActiveAndEnabled() || !Content() || !view) return;
     if (!view->ScreenToLocal(e.position, now) || !view->ScreenToLocal(e.position - e.delta, before)) return;
     const glm::vec2 taken = MoveContent(now - before);
-    const float dt = Time::UnscaledDeltaTime();
+    const float dt = Context().Time().UnscaledDeltaTime();
     if (dt > 0) _velocity = glm::mix(_velocity, taken / dt, 0.5f);
 }
 
@@ -91,7 +91,7 @@ void ScrollRect::OnDisable() {
 
 void ScrollRect::LateUpdate() {
     if (_dragging || _velocity == glm::vec2(0)) return;
-    const float dt = Time::UnscaledDeltaTime();
+    const float dt = Context().Time().UnscaledDeltaTime();
     const glm::vec2 wanted = _velocity * dt;
     const glm::vec2 taken = MoveContent(wanted);
     for (int axis = 0; axis < 2; ++axis)

@@ -15,7 +15,6 @@
 namespace ka {
 
 namespace {
-Ui* current = nullptr;
 const std::string noTag;
 
 // Depth first, parents before children; a nested canvas is walked on its own.
@@ -39,32 +38,33 @@ PointerHandler* NearestHandler(SceneObject* object, bool press) {
 
 const std::string& UiHit::Tag() const { return object ? object->Tag() : noTag; }
 
-Ui::Ui(Engine& engine) : _engine(engine) {
-    current = this;
-    _engine.AddSubsystem(this);
-}
+Ui::Ui(Engine& engine) : Subsystem(FrameOrder::Interface), _engine(engine) {}
 
 Ui::~Ui() {
-    Renderer* renderer = Renderer::Current();
+    Renderer* renderer = _engine.Find<Renderer>();
     if (renderer && renderer == _drawerRenderer) renderer->RemoveScreenDrawer(_drawer);
-    _engine.RemoveSubsystem(this);
-    if (current == this) current = nullptr;
 }
 
-Ui* Ui::Current() { return current; }
-
-glm::vec2 Ui::ScreenSize() {
-    if (Renderer* renderer = Renderer::Current()) return glm::vec2(renderer->Size());
-    return current ? current->_screenSize : glm::vec2(1280, 720);
+glm::vec2 Ui::ScreenSize() const {
+    if (const Renderer* renderer = _engine.Find<Renderer>()) return glm::vec2(renderer->Size());
+    return _screenSize;
 }
 
-glm::vec2 Ui::WorldToScreen(glm::vec3 world) {
-    const Camera* camera = Camera::Main();
+glm::vec2 Ui::ScreenSize(const SceneObject& asking) {
+    if (!asking.InScene()) return {1280, 720};
+    const Engine& engine = asking.Context();
+    if (const Renderer* renderer = engine.Find<Renderer>()) return glm::vec2(renderer->Size());
+    const Ui* ui = engine.Find<Ui>();
+    return ui ? ui->_screenSize : glm::vec2(1280, 720);
+}
+
+glm::vec2 Ui::WorldToScreen(const SceneObject& asking, glm::vec3 world) {
+    const Camera* camera = asking.InScene() ? Camera::Main(asking.Context()) : nullptr;
     return camera ? camera->WorldToScreenPoint(world) : glm::vec2(world);
 }
 
-glm::vec2 Ui::ScreenToWorld(glm::vec2 screen) {
-    const Camera* camera = Camera::Main();
+glm::vec2 Ui::ScreenToWorld(const SceneObject& asking, glm::vec2 screen) {
+    const Camera* camera = asking.InScene() ? Camera::Main(asking.Context()) : nullptr;
     return camera ? glm::vec2(camera->ScreenToWorldPoint(screen)) : screen;
 }
 
@@ -181,7 +181,7 @@ bool Ui::PressButton(std::string_view path) const {
 void Ui::FrameBegin() { InstallDrawer(); }
 
 void Ui::InstallDrawer() {
-    Renderer* renderer = Renderer::Current();
+    Renderer* renderer = _engine.Find<Renderer>();
     if (!renderer || renderer == _drawerRenderer) return;
     _drawerRenderer = renderer;
     _drawer = renderer->AddScreenDrawer(DrawerOrder, [this](Renderer& r) { Draw(r); });

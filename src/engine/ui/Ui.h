@@ -40,13 +40,14 @@ public:
     Ui(const Ui&) = delete;
     Ui& operator=(const Ui&) = delete;
 
-    static Ui* Current();
-    // The logical screen: the renderer's when there is one, else what was set (1280x720).
-    static glm::vec2 ScreenSize();
+    // The logical screen of the engine the object is in: its renderer's when there is one, else
+    // what its interface was set to (1280x720).
+    static glm::vec2 ScreenSize(const SceneObject& asking);
+    glm::vec2 ScreenSize() const;
     void SetScreenSize(glm::vec2 size) { _screenSize = size; }
-    // Through the main camera, for world-space canvases.
-    static glm::vec2 WorldToScreen(glm::vec3 world);
-    static glm::vec2 ScreenToWorld(glm::vec2 screen);
+    // Through the engine's main camera, for world-space canvases.
+    static glm::vec2 WorldToScreen(const SceneObject& asking, glm::vec3 world);
+    static glm::vec2 ScreenToWorld(const SceneObject& asking, glm::vec2 screen);
 
     // Every raycast target under the point, topmost (last drawn) first.
     std::vector<UiHit> Raycast(glm::vec2 screen) const;

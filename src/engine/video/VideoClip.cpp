@@ -5,7 +5,7 @@
 #include <climits>
 #include <filesystem>
 
-#include "engine/core/AssetRoots.h"
+#include "engine/core/AssetDatabase.h"
 #include "engine/core/LoadError.h"
 #include "engine/core/Log.h"
 #include "engine/data/JsonFile.h"
@@ -18,9 +18,9 @@ bool EndsWith(const std::string& text, const std::string& end) {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
 }
 
-std::shared_ptr<const Texture> Picture(const std::string& relative, const std::string& file) {
-    if (!AssetRoots::Default().Resolve(relative)) throw LoadError(file, "frames", "no picture " + relative + " in the asset roots");
-    auto picture = Texture::Load(relative);
+std::shared_ptr<const Texture> Picture(AssetDatabase& assets, const std::string& relative, const std::string& file) {
+    if (!assets.Roots().Resolve(relative)) throw LoadError(file, "frames", "no picture " + relative + " in the asset roots");
+    auto picture = Texture::Load(assets, relative);
     if (!picture) throw LoadError(relative, "", LastLoggedError());
     return picture;
 }
@@ -42,13 +42,13 @@ int PositiveWhole(const nlohmann::json& description, const char* key, const std:
 
 }  // namespace
 
-std::shared_ptr<const VideoClip> VideoClip::Load(const std::string& name) {
+std::shared_ptr<const VideoClip> VideoClip::LoadAsset(AssetDatabase& assets, const std::string& name) {
     const std::string file = "clips/" + name + ".json";
     if (!AssetRoots::IsSafeRelative(name)) throw LoadError(file, "", "a clip name stays inside the asset roots");
-    return FromJson(ParseJson(AssetRoots::Default().ReadText(file), file), file);
+    return FromJson(assets, ParseJson(assets.Roots().ReadText(file), file), file);
 }
 
-std::shared_ptr<const VideoClip> VideoClip::FromJson(const nlohmann::json& d, const std::string& file) {
+std::shared_ptr<const VideoClip> VideoClip::FromJson(AssetDatabase& assets, const nlohmann::json& d, const std::string& file) {
     if (!d.is_object()) throw LoadError(file, "", "expected an object such as {\"frames\": \"clips/Name.png\", ...}");
     for (const auto& [key, value] : d.items())
         if (key != "frames" && key != "frameWidth" && key != "frameHeight" && key != "frameRate" && key != "loop")
@@ -69,7 +69,7 @@ std::shared_ptr<const VideoClip> VideoClip::FromJson(const nlohmann::json& d, co
 
     const std::string frames = d["frames"].get<std::string>();
     if (EndsWith(frames, ".png")) {
-        auto strip = Picture(frames, file);
+        auto strip = Picture(assets, frames, file);
         clip->_frameWidth = PositiveWhole(d, "frameWidth", file);
         clip->_frameHeight = PositiveWhole(d, "frameHeight", file);
         if (strip->Height() != clip->_frameHeight || strip->Width() % clip->_frameWidth != 0)
@@ -79,14 +79,14 @@ std::shared_ptr<const VideoClip> VideoClip::FromJson(const nlohmann::json& d, co
                                                 std::to_string(clip->_frameHeight) + " side by side");
         for (int left = 0; left < strip->Width(); left += clip->_frameWidth) clip->_frames.push_back({strip, left});
     } else {
-        auto files = AssetRoots::Default().List(frames, ".png");
+        auto files = assets.Roots().List(frames, ".png");
         if (files.empty()) throw LoadError(file, "frames", "no pictures in the folder " + frames);
         std::stable_sort(files.begin(), files.end(), [](const std::string& a, const std::string& b) {
             const long na = FrameNumber(a), nb = FrameNumber(b);
             return (na < 0 ? LONG_MAX : na) < (nb < 0 ? LONG_MAX : nb);
         });
         for (const auto& relative : files) {
-            auto picture = Picture(relative, file);
+            auto picture = Picture(assets, relative, file);
             if (clip->_frames.empty()) {
                 clip->_frameWidth = picture->Width();
                 clip->_frameHeight = picture->Height();

@@ -8,6 +8,8 @@
 
 namespace ka {
 
+class AssetDatabase;
+
 class Texture;
 
 // A short silent film: equal-sized pictures shown one after another at a frame rate. The frames
@@ -17,9 +19,10 @@ class VideoClip {
 public:
     // Reads clips/<name>.json from the asset roots and the pictures it names; throws LoadError
     // naming the file at fault and what was expected.
-    static std::shared_ptr<const VideoClip> Load(const std::string& name);
+    static std::shared_ptr<const VideoClip> LoadAsset(AssetDatabase& assets, const std::string& name);
     // The same from an already read description; `file` names it in messages and gives the name.
-    static std::shared_ptr<const VideoClip> FromJson(const nlohmann::json& description, const std::string& file);
+    static std::shared_ptr<const VideoClip> FromJson(AssetDatabase& assets, const nlohmann::json& description,
+                                                     const std::string& file);
 
     const std::string& Name() const { return _name; }
     int FrameCount() const { return static_cast<int>(_frames.size()); }

@@ -4,11 +4,10 @@
 
 #include "engine/core/LoadError.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
+#include "engine/core/Engine.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/RawImage.h"
 #include "engine/video/VideoClip.h"
-#include "engine/video/VideoClipLibrary.h"
 
 namespace ka {
 
@@ -40,7 +39,7 @@ void VideoPlayer::UseClip(const std::string& name) {
     _time = 0;
     _frame = -1;
     try {
-        _clip = VideoClipLibrary::Default().Get(name);
+        _clip = Context().Assets().Load<VideoClip>(name);
     } catch (const LoadError& error) {
         _clip.reset();
         LogError(error.what());
@@ -73,7 +72,7 @@ void VideoPlayer::Stop() {
 
 void VideoPlayer::Update() {
     if (!_playing || !_clip) return;
-    _time += ka::Time::UnscaledDeltaTime();
+    _time += Context().Time().UnscaledDeltaTime();
     const double length = _clip->Length();
     if (_time >= length) {
         if (IsLooping) {

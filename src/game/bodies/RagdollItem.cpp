@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Time.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Sprite.h"
@@ -134,7 +134,7 @@ void RagdollItem::FixedUpdate() {
 }
 
 void RagdollItem::BalanceStep() {
-    const float dt = ka::Time::FixedDeltaTime();
+    const float dt = Context().Time().FixedDeltaTime();
     for (Muscle& limb : _muscles) {
         if (limb.IsNamed("TopLeg")) limb.TargetRotation = TargetRotationTopleg;
         if (limb.IsNamed("TopLeg (1)")) limb.TargetRotation = TargetRotationTopleg2;

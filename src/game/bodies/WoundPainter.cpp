@@ -27,17 +27,18 @@ glm::vec2 WoundPainter::WoundCentre(const ka::Transform& limb, ka::SpriteRendere
     return {(local.x - bounds.x) / bounds.width * width, (local.y - bounds.y) / bounds.width * width};
 }
 
-bool WoundPainter::PaintPixel(const WoundRing& ring, ka::Color& pixel) {
+bool WoundPainter::PaintPixel(const WoundRing& ring, ka::Color& pixel, ka::Random& random) {
     if (!Passes(ring.test, pixel)) return false;
     switch (ring.paint) {
-        case WoundRing::Paint::Blood: pixel = ka::Color::Lerp(ring.from, ring.to, ka::Random::Value()); break;
-        case WoundRing::Paint::Tint: pixel = ka::Color::Lerp(pixel, ring.to, ka::Random::Value()); break;
+        case WoundRing::Paint::Blood: pixel = ka::Color::Lerp(ring.from, ring.to, random.Value()); break;
+        case WoundRing::Paint::Tint: pixel = ka::Color::Lerp(pixel, ring.to, random.Value()); break;
         case WoundRing::Paint::Cut: pixel = ka::Color::Clear(); break;
     }
     return true;
 }
 
-void WoundPainter::PaintWound(ka::Texture& texture, float cx, float cy, std::span<const WoundRing> rings) {
+void WoundPainter::PaintWound(ka::Texture& texture, float cx, float cy, std::span<const WoundRing> rings,
+                              ka::Random& random) {
     float reach = 0;
     for (const WoundRing& ring : rings) reach = std::max(reach, ring.limit);
     // A pixel one past the rounded reach on each side is surely outside every ring; the distance
@@ -54,7 +55,7 @@ void WoundPainter::PaintWound(ka::Texture& texture, float cx, float cy, std::spa
             for (const WoundRing& ring : rings) {
                 if (d2 > ring.limit) continue;
                 ka::Color pixel = texture.GetPixel(x, y);
-                if (PaintPixel(ring, pixel)) texture.SetPixel(x, y, pixel);
+                if (PaintPixel(ring, pixel, random)) texture.SetPixel(x, y, pixel);
             }
         }
     texture.Apply();

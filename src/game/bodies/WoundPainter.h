@@ -6,6 +6,7 @@
 #include "engine/core/Color.h"
 
 namespace ka {
+class Random;
 class SpriteRenderer;
 class Texture;
 class Transform;
@@ -36,10 +37,12 @@ public:
     static glm::vec2 WoundCentre(const ka::Transform& limb, ka::SpriteRenderer& sprite, glm::vec2 point);
     // Paints the rings in their order over every pixel they reach, then uploads once. Only the
     // rings' bounding box is visited, column by column and row by row within each, so each
-    // pixel draws its random number in the same turn as a scan of the whole picture would.
-    static void PaintWound(ka::Texture& texture, float cx, float cy, std::span<const WoundRing> rings);
+    // pixel draws its random number (from the engine's numbers, Context().Rng()) in the same turn
+    // as a scan of the whole picture would.
+    static void PaintWound(ka::Texture& texture, float cx, float cy, std::span<const WoundRing> rings,
+                           ka::Random& random);
     // The ring's test and paint for one pixel, with u drawn for it; false when the test fails.
-    static bool PaintPixel(const WoundRing& ring, ka::Color& pixel);
+    static bool PaintPixel(const WoundRing& ring, ka::Color& pixel, ka::Random& random);
 };
 
 }  // namespace game

@@ -1,14 +1,14 @@
 #include "game/core/Game.h"
 
-#include "engine/core/Time.h"
+#include "engine/core/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/core/EventBus.h"
 #include "game/core/Settings.h"
 
 namespace game {
 namespace {
-void SetMode(ka::SimulationMode mode) {
-    if (ka::PhysicsWorld* world = ka::PhysicsWorld::Current()) world->SetMode(mode);
+void SetMode(ka::Engine& engine, ka::SimulationMode mode) {
+    if (ka::PhysicsWorld* world = engine.Find<ka::PhysicsWorld>()) world->SetMode(mode);
 }
 
 float SlowScaleTime() { return Settings::Instanse ? Settings::Instanse->ScaleTime() : 1.0f; }
@@ -25,9 +25,9 @@ void Game::Declare(ka::Fields<Game>& f) {
 }
 
 void Game::Awake() {
-    SetMode(ka::SimulationMode::FixedUpdate);
-    _startFixedDeltaTime = ka::Time::FixedDeltaTime();
-    _startTimeScale = ka::Time::TimeScale();
+    SetMode(Context(), ka::SimulationMode::FixedUpdate);
+    _startFixedDeltaTime = Context().Time().FixedDeltaTime();
+    _startTimeScale = Context().Time().TimeScale();
     if (_cameraSettings && Settings::Instanse) _cameraSettings->PostProcessing = Settings::Instanse->PostProcessing();
     _ppListener = EventBus::OnChangePP.Add(this, &Game::OnChangePP);
     _tsListener = EventBus::OnChangeScaleTime.Add(this, &Game::OnChangeTS);
@@ -40,19 +40,19 @@ void Game::OnDestroy() {
 
 void Game::OnClickStopPhysics() {
     EventBus::OnChangePhysicsMod.Invoke(ka::SimulationMode::Script);
-    SetMode(ka::SimulationMode::Script);
+    SetMode(Context(), ka::SimulationMode::Script);
 }
 
 void Game::OnClickPlayPhysics() {
     EventBus::OnChangePhysicsMod.Invoke(ka::SimulationMode::FixedUpdate);
-    SetMode(ka::SimulationMode::FixedUpdate);
+    SetMode(Context(), ka::SimulationMode::FixedUpdate);
 }
 
 void Game::OnClickSlowMotion() {
     if (_isSlowMoEnable) {
         _isSlowMoEnable = false;
-        ka::Time::SetTimeScale(_startTimeScale);
-        ka::Time::SetFixedDeltaTime(_startFixedDeltaTime);
+        Context().Time().SetTimeScale(_startTimeScale);
+        Context().Time().SetFixedDeltaTime(_startFixedDeltaTime);
     } else {
         _isSlowMoEnable = true;
         ApplySlowTimeScale();
@@ -65,12 +65,12 @@ void Game::OnChangeTS() {
 
 // The fixed step shrinks with the time scale, so slow motion steps as often per real second.
 void Game::ApplySlowTimeScale() {
-    ka::Time::SetTimeScale(SlowScaleTime());
-    ka::Time::SetFixedDeltaTime(_startFixedDeltaTime * SlowScaleTime());
+    Context().Time().SetTimeScale(SlowScaleTime());
+    Context().Time().SetFixedDeltaTime(_startFixedDeltaTime * SlowScaleTime());
 }
 
-bool Game::IsPhysicsPaused() {
-    ka::PhysicsWorld* world = ka::PhysicsWorld::Current();
+bool Game::IsPhysicsPaused(const ka::Engine& engine) {
+    ka::PhysicsWorld* world = engine.Find<ka::PhysicsWorld>();
     return world && world->Mode() == ka::SimulationMode::Script;
 }
 

@@ -4,6 +4,10 @@
 #include "engine/core/Signal.h"
 #include "engine/render/Camera.h"
 
+namespace ka {
+class Engine;
+}
+
 namespace game {
 
 // Simulation time of the play scene: running or paused (the physics mode), normal speed or slow
@@ -18,7 +22,7 @@ public:
 
     bool IsSlowMoEnable() const { return _isSlowMoEnable; }
     // The physics stands still (script-stepped): controllers then move things by hand.
-    static bool IsPhysicsPaused();
+    static bool IsPhysicsPaused(const ka::Engine& engine);
 
     static void Declare(ka::Fields<Game>& f);
 

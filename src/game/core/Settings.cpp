@@ -1,5 +1,6 @@
 #include "game/core/Settings.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/store/KeyValueStore.h"
 
@@ -11,8 +12,9 @@ constexpr const char* scaleTimeKey = "SCALETIME";
 constexpr const char* soundKey = "SOUND";
 constexpr const char* postProcessingKey = "PP";
 
-ka::KeyValueStore& Store() { return ka::KeyValueStore::Default(); }
 }  // namespace
+
+ka::KeyValueStore& Settings::Store() const { return Context().Get<ka::KeyValueStore>(); }
 
 void Settings::Declare(ka::Fields<Settings>& f) {
     f.Field("StartZoomSensativity", &Settings::StartZoomSensativity)

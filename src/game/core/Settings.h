@@ -2,6 +2,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Register.h"
 
+namespace ka {
+class KeyValueStore;
+}
+
 namespace game {
 
 // The player's settings in the persistent store, with the three numeric ones cached. One instance
@@ -34,6 +38,8 @@ protected:
     void OnDestroy() override;
 
 private:
+    ka::KeyValueStore& Store() const;
+
     float _cachedSound = 0;
     float _cachedScaleTime = 0;
     float _cachedZoomSensativity = 0;

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/SceneObject.h"
-#include "engine/core/Time.h"
+#include "engine/core/Engine.h"
 #include "game/core/Settings.h"
 #include "game/input/InputController.h"
 #include "game/ui/UIController.h"
@@ -40,7 +40,7 @@ void CameraController::Declare(ka::Fields<CameraController>& f) {
         .Method("UnFollow", &CameraController::UnFollow);
 }
 
-void CameraController::Awake() { _camera = ka::Camera::Main(); }
+void CameraController::Awake() { _camera = ka::Camera::Main(Context()); }
 
 void CameraController::Start() {
     _offset = glm::vec3(0, 0, GetTransform().Position().z);
@@ -104,7 +104,7 @@ void CameraController::TickDoubleTouch(glm::vec2 position1, glm::vec2 position2)
     _prevMagnitude = glm::length(_touchZeroPrevPos - _touchOnePrevPos);
     _currentMagnitude = glm::length(position2 - position1);
     _difference = _currentMagnitude - _prevMagnitude;
-    const float size = _camera->OrthographicSize - _difference * ZoomSensativity() * ka::Time::UnscaledDeltaTime();
+    const float size = _camera->OrthographicSize - _difference * ZoomSensativity() * Context().Time().UnscaledDeltaTime();
     _camera->OrthographicSize = std::clamp(size, _maxZoom, _maxUnZoom);
     FitToMap();
 }

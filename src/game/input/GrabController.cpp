@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -69,7 +70,7 @@ ka::RigidBody* GrabController::JointBody() const {
 bool GrabController::ItemIsSelected() const { return _selectController && _item && _selectController->IsSelected(_item.Get()); }
 
 void GrabController::StartTouch(glm::vec2 position) {
-    const std::optional<ka::RaycastHit2D> hit = ka::Physics::Raycast(position, glm::vec2(0));
+    const std::optional<ka::RaycastHit2D> hit = ka::Physics(Context()).Raycast(position, glm::vec2(0));
     if (!hit || !hit->HitCollider) return;
     ka::Collider& collider = *hit->HitCollider;
     ka::SceneObject* grabbed = GrabbedObjectOf(collider);
@@ -86,7 +87,7 @@ void GrabController::StartTouch(glm::vec2 position) {
     offset = position - grabbed->GetTransform().Position2D();
     _item = item;
     item->StartFirstTouch(&collider);
-    if (ItemIsSelected() && Game::IsPhysicsPaused()) {
+    if (ItemIsSelected() && Game::IsPhysicsPaused(Context())) {
         for (Item* selected : _selectController->SelectedItems()) {
             _offsets.push_back(position - selected->GetTransform().Position2D());
             _offsetItems.push_back(selected);
@@ -107,7 +108,7 @@ void GrabController::TickTouch(glm::vec2 position) {
     // The held item was deleted from under the finger: its buttons go with it.
     if (!_item) HideActivateButtons();
     if (_grabJoint) _grabJoint->Target = position;
-    if (!Game::IsPhysicsPaused()) return;
+    if (!Game::IsPhysicsPaused(Context())) return;
     if (_offsets.empty()) {
         if (_grabbedObject) _grabbedObject->GetTransform().SetPosition(glm::vec3(position - offset, 0));
         return;
@@ -152,7 +153,7 @@ void GrabController::TickDoubleTouch(glm::vec2 position1, glm::vec2 position2) {
     _rotatePreviousHitPos = _rotateNewHitPos;
     _rotateNewHitPos = position2 - grabbed.Position2D();
     const float angle = SweptAngle(_rotatePreviousHitPos, _rotateNewHitPos);
-    if (Game::IsPhysicsPaused()) {
+    if (Game::IsPhysicsPaused(Context())) {
         const glm::vec2 pivot(_cachedPos1);
         if (ItemIsSelected()) {
             for (Item* selected : _selectController->SelectedItems()) TurnAbout(selected->GetTransform(), pivot, angle);
@@ -173,7 +174,7 @@ void GrabController::TickDoubleTouch(glm::vec2 position1, glm::vec2 position2) {
 
 void GrabController::EndDoubleTouch(glm::vec2 position1, glm::vec2) {
     // Offsets are renewed only for a group grab; a grab that began while running stays a single one.
-    if (ItemIsSelected() && Game::IsPhysicsPaused() && !_offsets.empty()) {
+    if (ItemIsSelected() && Game::IsPhysicsPaused(Context()) && !_offsets.empty()) {
         _offsets.clear();
         _offsetItems.clear();
         for (Item* selected : _selectController->SelectedItems()) {

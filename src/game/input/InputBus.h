@@ -30,7 +30,7 @@ public:
 
     ka::InputActionMap& Get() const;
     operator ka::InputActionMap&() const { return Get(); }
-    void Enable() const { Get().Enable(); }
+    void Enable(ka::InputSystem& system) const { Get().Enable(system); }
     void Disable() const { Get().Disable(); }
     bool enabled() const { return Get().Enabled(); }
     void SetCallbacks(IMainActions* receiver) const;
@@ -54,7 +54,7 @@ public:
     std::vector<ka::InputAction*> Actions() const;
     const std::vector<const ka::InputBinding*>& bindings() const { return m_Main->Bindings(); }
     ka::InputAction* FindAction(std::string_view nameOrId, bool throwIfNotFound = false) const;
-    void Enable() { _asset->Enable(); }
+    void Enable(ka::InputSystem& system) { _asset->Enable(system); }
     void Disable() { _asset->Disable(); }
     MainActions Main() { return MainActions(*this); }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
+#include "engine/input/InputSystem.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Ui.h"
@@ -13,8 +15,8 @@
 
 namespace game {
 namespace {
-std::vector<ka::UiHit> InterfaceTest(glm::vec2 screen) {
-    ka::Ui* ui = ka::Ui::Current();
+std::vector<ka::UiHit> InterfaceTest(const ka::Engine& engine, glm::vec2 screen) {
+    ka::Ui* ui = engine.Find<ka::Ui>();
     return ui ? ui->Raycast(screen) : std::vector<ka::UiHit>{};
 }
 }  // namespace
@@ -34,23 +36,23 @@ void InputController::Declare(ka::Fields<InputController>& f) {
         .State("_isMergeConrollerActive", &InputController::_isMergeConrollerActive);
 }
 
-glm::vec2 InputController::WorldPoint(glm::vec2 screen) {
-    ka::Camera* camera = ka::Camera::Main();
+glm::vec2 InputController::WorldPoint(glm::vec2 screen) const {
+    ka::Camera* camera = ka::Camera::Main(Context());
     return camera ? glm::vec2(camera->ScreenToWorldPoint(screen)) : screen;
 }
 
-ka::Collider* InputController::TouchRay(glm::vec2 screen, int layerMask) {
-    ka::Camera* camera = ka::Camera::Main();
+ka::Collider* InputController::TouchRay(glm::vec2 screen, int layerMask) const {
+    ka::Camera* camera = ka::Camera::Main(Context());
     if (!camera) return nullptr;
     // The side-on camera looks straight down its axis, so its ray meets the 2D world at the finger's
     // world point, if the world plane lies within the ray's length.
     if (std::abs(camera->GetTransform().Position().z) > TouchRayLength) return nullptr;
-    return ka::Physics::OverlapPoint(WorldPoint(screen), layerMask);
+    return ka::Physics(Context()).OverlapPoint(WorldPoint(screen), layerMask);
 }
 
 void InputController::Awake() {
     _inputBus = std::make_unique<InputBus>();
-    _inputBus->Enable();
+    _inputBus->Enable(Context().Get<ka::InputSystem>());
 }
 
 void InputController::OnDestroy() { _inputBus.reset(); }
@@ -87,7 +89,7 @@ glm::vec2 InputController::SecondFinger() const {
 }
 
 glm::vec2 InputController::CameraPosition() const {
-    ka::Camera* camera = ka::Camera::Main();
+    ka::Camera* camera = ka::Camera::Main(Context());
     return camera ? camera->GetTransform().Position2D() : glm::vec2(0);
 }
 
@@ -102,7 +104,7 @@ void Make(IInputable*& current, ka::Ref<ka::Component>& owner, T* controller) {
 
 void InputController::OnStartFirstTouch(const ka::InputCallbackContext&) {
     const glm::vec2 screen = _inputBus->Main().FirstTouch().ReadValue<glm::vec2>();
-    const std::vector<ka::UiHit> hits = InterfaceTest(screen);
+    const std::vector<ka::UiHit> hits = InterfaceTest(Context(), screen);
     if (hits.empty()) {
         if (_itemMenu && _itemMenu->IsOpenItemMenu()) _itemMenu->HideMenuItem();
         const glm::vec2 world = WorldPoint(screen);
@@ -133,7 +135,7 @@ void InputController::OnStartFirstTouch(const ka::InputCallbackContext&) {
 
 void InputController::OnStartSecondTouch(const ka::InputCallbackContext&) {
     const glm::vec2 screen = _inputBus->Main().SecondTouch().ReadValue<glm::vec2>();
-    if (!InterfaceTest(screen).empty()) return;
+    if (!InterfaceTest(Context(), screen).empty()) return;
     _isDoubleTouch = true;
     if (_currentOwner) _currentController->StartDoubleTouch(FirstFinger(), SecondFinger());
 }

@@ -28,9 +28,9 @@ public:
     IInputable* CurrentController() const { return _currentController; }
 
     // The world point under a finger, through the main camera as it is now.
-    static glm::vec2 WorldPoint(glm::vec2 screen);
+    glm::vec2 WorldPoint(glm::vec2 screen) const;
     // The first collider under the finger on the layers of the mask, or none.
-    static ka::Collider* TouchRay(glm::vec2 screen, int layerMask);
+    ka::Collider* TouchRay(glm::vec2 screen, int layerMask) const;
 
     static void Declare(ka::Fields<InputController>& f);
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -50,7 +51,7 @@ glm::vec2 SelectController::FingerInCanvasUnits() const {
 // A screen canvas lays its rectangles out in pixels, so the rectangle's place in the world is the
 // point of the scene under its centre.
 glm::vec2 SelectController::BoxViewWorldPosition() const {
-    ka::Camera* camera = ka::Camera::Main();
+    ka::Camera* camera = ka::Camera::Main(Context());
     if (!_selectionBoxView || !camera) return glm::vec2(0);
     return glm::vec2(camera->ScreenToWorldPoint(_selectionBoxView->ScreenCenter()));
 }
@@ -89,7 +90,7 @@ void SelectController::TickTouch(glm::vec2 position) {
     if (!_selectionBoxCollder) return;
     _selectionBoxCollder->Offset = BoxViewWorldPosition();
     _selectionBoxCollder->Size = glm::abs(_startPosTouchInScreenPoint - position);
-    if (Game::IsPhysicsPaused()) PausedUpdate(ka::Physics::OverlapBox(_selectionBoxCollder->Offset, _selectionBoxCollder->Size, 0));
+    if (Game::IsPhysicsPaused(Context())) PausedUpdate(ka::Physics(Context()).OverlapBox(_selectionBoxCollder->Offset, _selectionBoxCollder->Size, 0));
 }
 
 void SelectController::PausedUpdate(const std::vector<ka::Collider*>& colliders) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/data/Instantiate.h"
@@ -49,7 +50,7 @@ void SpawnController::OnClickItem(ka::SceneObject& button) { _template = button.
 
 bool SpawnController::IsPointerOverInventory() {
     _results.clear();
-    ka::Ui* ui = ka::Ui::Current();
+    ka::Ui* ui = Context().Find<ka::Ui>();
     if (!ui || !_inputController) return false;
     _results = ui->Raycast(_inputController->GetInputBus().Main().FirstTouch().ReadValue<glm::vec2>());
     return std::any_of(_results.begin(), _results.end(), [](const ka::UiHit& hit) { return hit.Tag() == "Inventory"; });
@@ -59,7 +60,7 @@ void SpawnController::StartTouch(glm::vec2) {}
 
 void SpawnController::TickTouch(glm::vec2 position) {
     if (!IsPointerOverInventory() && !_itemIsSpawn && _template) {
-        ka::SceneObject* spawned = ka::Instantiate(_template->Template(), position, 0);
+        ka::SceneObject* spawned = ka::Instantiate(Context(), _template->Template(), position, 0);
         if (!spawned) return;
         _itemIsSpawn = true;
         _spawnItem = spawned;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
@@ -32,8 +33,9 @@ void Explosions::AddExplosionForce(ka::RigidBody& rb, float explosionForce, glm:
 }
 
 void Explosions::Sweep(const ka::Transform& centre, float radius, float force) {
-    const int wall = ka::Layers::NameToLayer("Wall");
-    for (ka::Collider* collider : ka::Physics::OverlapCircleAll(centre.Position2D(), radius)) {
+    const ka::Engine& engine = centre.Object().Context();
+    const int wall = engine.LayerNames().NameToLayer("Wall");
+    for (ka::Collider* collider : ka::Physics(engine).OverlapCircleAll(centre.Position2D(), radius)) {
         ka::RigidBody* body = collider->AttachedRigidBody();
         if (!body) continue;
         AddExplosionForce(*body, force, centre.Position2D(), radius, 0, ForceMode::Impulse);

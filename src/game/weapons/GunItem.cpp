@@ -1,5 +1,6 @@
 #include "game/weapons/GunItem.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics.h"
@@ -43,7 +44,7 @@ void GunItem::Shot(glm::vec3 rightAxis) {
     WeaponEffects::Sound(_audio.Get(), _shotSound);
     const ka::Transform& muzzle = _bulletTrail->GetTransform();
     const glm::vec2 direction = FlipX() * glm::vec2(rightAxis) * 50.0f;
-    const std::optional<ka::RaycastHit2D> hit = ka::Physics::Raycast(muzzle.Position2D(), direction);
+    const std::optional<ka::RaycastHit2D> hit = ka::Physics(Context()).Raycast(muzzle.Position2D(), direction);
     if (!hit || !hit->HitCollider) return;
     _bulletTrail->Points = {muzzle.Position2D(), hit->Point};
     WeaponEffects::Play(_flash.Get());

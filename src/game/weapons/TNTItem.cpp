@@ -1,5 +1,6 @@
 #include "game/weapons/TNTItem.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "game/core/EventBus.h"
 #include "game/weapons/Explosions.h"
@@ -61,7 +62,7 @@ void TNTItem::ExplosionPhysics() { Explosions::Sweep(GetTransform(), _radiusExpl
 void TNTItem::Blast(ka::SceneObject* alsoHide) {
     WeaponEffects::Play(_explosion.Get());
     WeaponEffects::Sound(_audio.Get(), _blastSound);
-    WeaponEffects::ShakeCamera(_shake);
+    WeaponEffects::ShakeCamera(Context(), _shake);
     if (_rigidBody) _rigidBody->Simulated = false;
     if (_collider) _collider->SetEnabled(false);
     if (_spriteRenderer) _spriteRenderer->Visible = false;

@@ -1,6 +1,7 @@
 #include "game/weapons/WeaponEffects.h"
 
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraShake.h"
 #include "engine/render/ParticleSystem.h"
@@ -18,8 +19,8 @@ void WeaponEffects::Sound(ka::AudioSource* source, const std::string& clip) {
     source->PlayOneShot(clip, Settings::Instanse ? Settings::Instanse->Sound() : 1.0f);
 }
 
-void WeaponEffects::ShakeCamera(float strength) {
-    ka::Camera* camera = ka::Camera::Main();
+void WeaponEffects::ShakeCamera(const ka::Engine& engine, float strength) {
+    ka::Camera* camera = ka::Camera::Main(engine);
     if (ka::CameraShake* shake = camera ? camera->GetComponent<ka::CameraShake>() : nullptr) shake->Shake(strength);
 }
 

@@ -3,6 +3,7 @@
 
 namespace ka {
 class AudioSource;
+class Engine;
 class ParticleSystem;
 }  // namespace ka
 
@@ -17,7 +18,7 @@ public:
     // Once, at the player's stored volume, over whatever the source is already playing.
     static void Sound(ka::AudioSource* source, const std::string& clip);
     // Jolts the main camera (a blast); strength 1 is the camera's own shake.
-    static void ShakeCamera(float strength);
+    static void ShakeCamera(const ka::Engine& engine, float strength);
 };
 
 }  // namespace game

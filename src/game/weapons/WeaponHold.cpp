@@ -1,5 +1,6 @@
 #include "game/weapons/WeaponHold.h"
 
+#include "engine/core/Engine.h"
 #include "engine/physics/Physics.h"
 #include "game/bodies/Muscle.h"
 #include "game/items/ILiftable.h"
@@ -9,7 +10,7 @@ namespace game {
 void WeaponHold::Hold(ka::RigidBody* body, ka::Collider* weapon, const std::vector<Muscle*>& muscles, bool held) {
     if (held && body) body->Kinematic = true;
     for (Muscle* muscle : muscles)
-        if (muscle && muscle->Collider && weapon) ka::Physics::IgnoreCollision(*muscle->Collider, *weapon, held);
+        if (muscle && muscle->Collider && weapon) ka::Physics(weapon->Context()).IgnoreCollision(*muscle->Collider, *weapon, held);
     if (!held && body) body->Kinematic = false;
 }
 

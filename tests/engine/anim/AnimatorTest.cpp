@@ -7,11 +7,12 @@
 #include <fstream>
 #include <string>
 
-#include "engine/anim/AnimationLibrary.h"
+#include "engine/anim/AnimatorController.h"
+#include "engine/core/AssetDatabase.h"
 #include "engine/core/AssetRoots.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/Time.h"
+#include "engine/core/Engine.h"
 #include "engine/data/Instantiate.h"
 #include "engine/data/Template.h"
 
@@ -57,15 +58,9 @@ protected:
         Write("templates/ProbeBody.json", R"({"name": "ProbeBody",
             "components": [{"type": "AnimProbe", "A": 3}, {"type": "Animator", "Controller": "Probe"}],
             "children": [{"name": "Leg", "components": [{"type": "AnimProbe"}]}]})");
-        _roots = AssetRoots::Default().Roots();
-        AssetRoots::Default().AddOverlay(_dir);
-        AnimationLibrary::Default().Clear();
-        TemplateLibrary::Default().Clear();
+        engine.Assets().AddOverlay(_dir);
     }
     void TearDown() override {
-        AssetRoots::Default().SetRoots(_roots);
-        AnimationLibrary::Default().Clear();
-        TemplateLibrary::Default().Clear();
         SetLogQuiet(false);
         fs::remove_all(_dir);
     }
@@ -80,7 +75,7 @@ protected:
     void Write(const std::string& relative, const std::string& text) { std::ofstream(_dir / relative) << text; }
 
     void Spawn() {
-        body = Instantiate("ProbeBody", {0, 0});
+        body = Instantiate(engine, "ProbeBody", {0, 0});
         ASSERT_NE(body, nullptr);
         animator = body->GetComponent<Animator>();
         probe = body->GetComponent<AnimProbe>();
@@ -151,7 +146,7 @@ class AnimatorClock : public AnimatorScene, public ::testing::WithParamInterface
 TEST_P(AnimatorClock, BlendsFollowTheChosenClock) {
     Spawn();
     animator->UpdateMode = GetParam().mode;
-    Time::SetTimeScale(GetParam().timeScale);
+    engine.Time().SetTimeScale(GetParam().timeScale);
     animator->CrossFade("Up", 0.5f);
     Run(GetParam().seconds);
     EXPECT_NEAR(probe->A, GetParam().expected, 0.01);
@@ -244,17 +239,16 @@ TEST_F(AnimatorScene, ALimbDestroyedUnderTheAnimationIsQuietlyLeftOut) {
 }
 
 TEST(ShippedAnimations, EveryControllerAndItsClipsLoad) {
-    AnimationLibrary::Default().Clear();
+    AssetDatabase assets;
     int controllers = 0;
-    for (const std::string& file : AssetRoots::Default().List("anim", ".json")) {
+    for (const std::string& file : assets.Roots().List("anim", ".json")) {
         const std::string name = fs::path(file).filename().string();
         const std::string suffix = ".controller.json";
         if (!name.ends_with(suffix)) continue;
         ++controllers;
-        EXPECT_NO_THROW(AnimationLibrary::Default().Controller(name.substr(0, name.size() - suffix.size()))) << file;
+        EXPECT_NO_THROW(assets.Load<AnimatorController>(name.substr(0, name.size() - suffix.size()))) << file;
     }
     EXPECT_GT(controllers, 0);
-    AnimationLibrary::Default().Clear();
 }
 
 }  // namespace

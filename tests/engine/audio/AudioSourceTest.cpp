@@ -1,6 +1,5 @@
 #include "engine/audio/AudioSource.h"
 
-#include "engine/audio/ClipLibrary.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 
@@ -13,11 +12,7 @@ namespace {
 
 class AudioSourceScene : public ::testing::Test {
 protected:
-    void SetUp() override { Mixer::Main().StopAll(); }
-    void TearDown() override {
-        Mixer::Main().StopAll();
-        SetLogQuiet(false);
-    }
+    void TearDown() override { SetLogQuiet(false); }
 
     // Fields are set while the object is inactive, as a template would before it wakes.
     AudioSource& AddSource(const std::string& clip, bool loop, bool playOnAwake) {
@@ -31,13 +26,14 @@ protected:
         return *source;
     }
 
-    static std::vector<float> MixFrames(int frames) {
+    std::vector<float> MixFrames(int frames) {
         std::vector<float> out(static_cast<size_t>(frames) * 2);
-        Mixer::Main().Mix(out.data(), frames);
+        mixer.Mix(out.data(), frames);
         return out;
     }
 
     Engine _engine;
+    Mixer& mixer = _engine.Emplace<Mixer>();
 };
 
 TEST_F(AudioSourceScene, OneShotsScaleByTheSourceVolumeAndOverlapItsLoop) {
@@ -48,13 +44,13 @@ TEST_F(AudioSourceScene, OneShotsScaleByTheSourceVolumeAndOverlapItsLoop) {
     source.Volume = 0.5f;
     source.PlayOneShot("click", 0.5f);
     source.PlayOneShot("click", 0.5f);
-    EXPECT_EQ(Mixer::Main().VoiceCount(), 3);
+    EXPECT_EQ(mixer.VoiceCount(), 3);
     EXPECT_TRUE(source.IsPlaying());
 
     // Silence the loop so the buffer holds the two clicks alone.
     source.Volume = 0;
     _engine.Frame(1.0f / 60);
-    const auto click = ClipLibrary::Default().Get("click");
+    const auto click = _engine.Assets().Load<AudioClip>("click");
     const auto out = MixFrames(200);
     for (int i = 0; i < 400; ++i) ASSERT_NEAR(out[i], 2 * 0.25f * click->Samples()[i], 1e-5) << i;
     EXPECT_TRUE(source.IsPlaying());
@@ -65,15 +61,15 @@ TEST_F(AudioSourceScene, DisablingTheObjectStopsItsLoopButPlayRestartsIt) {
     ASSERT_TRUE(source.IsPlaying());
     source.Object().SetActive(false);
     EXPECT_FALSE(source.IsPlaying());
-    EXPECT_EQ(Mixer::Main().VoiceCount(), 0);
+    EXPECT_EQ(mixer.VoiceCount(), 0);
 
     source.Object().SetActive(true);
     source.Play();
     source.Play();
-    EXPECT_EQ(Mixer::Main().VoiceCount(), 1) << "Play restarts rather than stacking voices";
+    EXPECT_EQ(mixer.VoiceCount(), 1) << "Play restarts rather than stacking voices";
     source.Object().Destroy();
     _engine.Frame(1.0f / 60);
-    EXPECT_EQ(Mixer::Main().VoiceCount(), 0);
+    EXPECT_EQ(mixer.VoiceCount(), 0);
 }
 
 TEST_F(AudioSourceScene, AMissingSoundIsLoggedAndPlaysNothing) {
@@ -81,7 +77,7 @@ TEST_F(AudioSourceScene, AMissingSoundIsLoggedAndPlaysNothing) {
     AudioSource& source = AddSource("no_such_sound", false, true);
     EXPECT_FALSE(source.IsPlaying());
     source.PlayOneShot("../sounds/click");
-    EXPECT_EQ(Mixer::Main().VoiceCount(), 0);
+    EXPECT_EQ(mixer.VoiceCount(), 0);
     EXPECT_NE(LastLoggedError().find("sounds/../sounds/click.wav"), std::string::npos) << LastLoggedError();
 }
 

@@ -2,7 +2,7 @@
 
 #include "Journal.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Time.h"
+#include "engine/core/Engine.h"
 
 namespace ka::test {
 namespace {
@@ -26,7 +26,7 @@ protected:
     void Update() override {
         if (spawned) return;
         spawned = true;
-        Engine::Get().CreateObject("Late")->AddComponent<LifeProbe>();
+        Context().CreateObject("Late")->AddComponent<LifeProbe>();
     }
     bool spawned = false;
 };
@@ -116,7 +116,7 @@ public:
 protected:
     void FixedUpdate() override {
         ++steps;
-        seenDelta = Time::DeltaTime();
+        seenDelta = Context().Time().DeltaTime();
     }
 };
 
@@ -132,15 +132,15 @@ class FixedSteps : public ::testing::TestWithParam<StepCase> {};
 TEST_P(FixedSteps, FollowTheAccumulatedGameTime) {
     const StepCase c = GetParam();
     Engine engine;
-    Time::SetFixedDeltaTime(c.fixedStep);
-    Time::SetTimeScale(c.timeScale);
+    engine.Time().SetFixedDeltaTime(c.fixedStep);
+    engine.Time().SetTimeScale(c.timeScale);
     auto* counter = engine.CreateObject("Clock")->AddComponent<StepCounter>();
     for (int i = 0; i < c.frames; ++i) engine.Frame(1 / 60.f);
     EXPECT_EQ(counter->steps, c.expectedSteps);
     if (c.expectedSteps > 0) {
         EXPECT_FLOAT_EQ(counter->seenDelta, c.fixedStep) << "DeltaTime inside a step is the step";
     }
-    EXPECT_FLOAT_EQ(Time::DeltaTime(), 1 / 60.f * c.timeScale) << "outside the steps it is the scaled frame";
+    EXPECT_FLOAT_EQ(engine.Time().DeltaTime(), 1 / 60.f * c.timeScale) << "outside the steps it is the scaled frame";
 }
 
 INSTANTIATE_TEST_SUITE_P(Clock, FixedSteps,
@@ -150,7 +150,7 @@ INSTANTIATE_TEST_SUITE_P(Clock, FixedSteps,
 
 TEST(FixedStepCap, DropsTheBacklogOfASlowFrame) {
     Engine engine;
-    Time::SetMaxStepsPerFrame(4);
+    engine.Time().SetMaxStepsPerFrame(4);
     auto* counter = engine.CreateObject("Clock")->AddComponent<StepCounter>();
     engine.Frame(1.0f);  // fifty steps' worth
     EXPECT_EQ(counter->steps, 4);
@@ -162,29 +162,29 @@ TEST(FixedStepCap, DropsTheBacklogOfASlowFrame) {
 
 TEST(Clock, TimeScaleSlowsGameTimeButNotUnscaledTime) {
     Engine engine;
-    Time::SetTimeScale(0.5f);
+    engine.Time().SetTimeScale(0.5f);
     for (int i = 0; i < 30; ++i) engine.Frame(1 / 60.f);
-    EXPECT_FLOAT_EQ(Time::DeltaTime(), 1 / 120.f);
-    EXPECT_FLOAT_EQ(Time::UnscaledDeltaTime(), 1 / 60.f);
-    EXPECT_NEAR(Time::GameTime(), 0.25, 1e-5);
-    EXPECT_NEAR(Time::UnscaledTime(), 0.5, 1e-5);
-    EXPECT_EQ(Time::FrameCount(), 30u);
-    Time::SetTimeScale(-1);
-    EXPECT_EQ(Time::TimeScale(), 0) << "time never runs backwards";
+    EXPECT_FLOAT_EQ(engine.Time().DeltaTime(), 1 / 120.f);
+    EXPECT_FLOAT_EQ(engine.Time().UnscaledDeltaTime(), 1 / 60.f);
+    EXPECT_NEAR(engine.Time().GameTime(), 0.25, 1e-5);
+    EXPECT_NEAR(engine.Time().UnscaledTime(), 0.5, 1e-5);
+    EXPECT_EQ(engine.Time().FrameCount(), 30u);
+    engine.Time().SetTimeScale(-1);
+    EXPECT_EQ(engine.Time().TimeScale(), 0) << "time never runs backwards";
 }
 
 TEST(Clock, EachEngineStartsItsOwnClock) {
     {
         Engine first;
-        Time::SetTimeScale(3);
-        Time::SetFixedDeltaTime(0.1f);
+        first.Time().SetTimeScale(3);
+        first.Time().SetFixedDeltaTime(0.1f);
         first.Frame(1 / 60.f);
     }
     Engine second;
-    EXPECT_EQ(Time::TimeScale(), 1);
-    EXPECT_FLOAT_EQ(Time::FixedDeltaTime(), 0.02f);
-    EXPECT_EQ(Time::FrameCount(), 0u);
-    EXPECT_EQ(Time::GameTime(), 0);
+    EXPECT_EQ(second.Time().TimeScale(), 1);
+    EXPECT_FLOAT_EQ(second.Time().FixedDeltaTime(), 0.02f);
+    EXPECT_EQ(second.Time().FrameCount(), 0u);
+    EXPECT_EQ(second.Time().GameTime(), 0);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Routine.h"
-#include "engine/core/Time.h"
+#include "engine/core/Engine.h"
 
 namespace ka::test {
 namespace {
@@ -82,12 +82,12 @@ TEST_F(Routines, WaitInGameTimeFollowsTheTimeScale) {
     const int normalFrames = FramesUntilDone(normal);
     EXPECT_NEAR(normalFrames, 30, 1);
 
-    Time::SetTimeScale(0.5f);
+    engine.Time().SetTimeScale(0.5f);
     Host& slow = MakeHost();
     slow.StartRoutine(slow.WaitGame(0.5));
     EXPECT_NEAR(FramesUntilDone(slow), 2 * normalFrames, 1);
 
-    Time::SetTimeScale(0);
+    engine.Time().SetTimeScale(0);
     Host& frozen = MakeHost();
     frozen.StartRoutine(frozen.WaitGame(0.1));
     EXPECT_EQ(FramesUntilDone(frozen, 100), -1);
@@ -95,7 +95,7 @@ TEST_F(Routines, WaitInGameTimeFollowsTheTimeScale) {
 
 TEST_F(Routines, WaitUnscaledIgnoresTheTimeScale) {
     for (float scale : {1.0f, 0.5f, 0.0f}) {
-        Time::SetTimeScale(scale);
+        engine.Time().SetTimeScale(scale);
         Host& host = MakeHost();
         host.StartRoutine(host.WaitReal(0.5));
         EXPECT_NEAR(FramesUntilDone(host), 30, 1) << "time scale " << scale;

@@ -164,14 +164,14 @@ TEST_P(BadData, IsReportedWithFileFieldAndExpectationAndBuildsNothing) {
     const BadCase& c = GetParam();
     for (const auto& [file, text] : c.files) Write(file, text);
     Write("scenes/Running.json", R"({"objects": [{"name": "Keep", "components": [{"type": "DataProbe"}]}]})");
-    ASSERT_TRUE(LoadSceneNow("Running")) << LastLoggedError();
+    ASSERT_TRUE(LoadSceneNow(*engine, "Running")) << LastLoggedError();
     engine->Frame(1 / 60.f);
     std::vector<SceneObject*> before;
     for (const auto& r : engine->Roots()) before.push_back(r.get());
 
     const bool scene = c.load.rfind("scene:", 0) == 0;
-    if (scene) EXPECT_FALSE(LoadSceneNow(c.load.substr(6)));
-    else EXPECT_EQ(Instantiate(c.load, {0, 0}), nullptr);
+    if (scene) EXPECT_FALSE(LoadSceneNow(*engine, c.load.substr(6)));
+    else EXPECT_EQ(Instantiate(*engine, c.load, {0, 0}), nullptr);
     for (const std::string& part : c.message)
         EXPECT_NE(LastLoggedError().find(part), std::string::npos) << "\"" << part << "\" in: " << LastLoggedError();
 
@@ -197,19 +197,19 @@ TEST_F(AssetPaths, NeverLeaveTheRoots) {
     Write("templates/Inside.json", R"({"name": "Inside"})");
     std::filesystem::create_symlink(root / "templates/Inside.json", root / "templates/Alias.json");
 
-    EXPECT_EQ(Instantiate("Linked", {0, 0}), nullptr) << "a link inside a root that points out of it";
+    EXPECT_EQ(Instantiate(*engine, "Linked", {0, 0}), nullptr) << "a link inside a root that points out of it";
     EXPECT_NE(LastLoggedError().find("templates/Linked.json"), std::string::npos) << LastLoggedError();
-    EXPECT_NE(Instantiate("Alias", {0, 0}), nullptr) << "a link that stays inside is fine";
+    EXPECT_NE(Instantiate(*engine, "Alias", {0, 0}), nullptr) << "a link that stays inside is fine";
 
     for (const char* path : {"../x.json", "templates/../../x.json", "/etc/hostname", "C:/x.json", "a\\..\\b"})
-        EXPECT_FALSE(AssetRoots::Default().Resolve(path)) << path;
+        EXPECT_FALSE(engine->Assets().Roots().Resolve(path)) << path;
     try {
-        AssetRoots::Default().ReadText((outside / "Linked.json").string());
+        engine->Assets().Roots().ReadText((outside / "Linked.json").string());
         ADD_FAILURE() << "an absolute path was read";
     } catch (const LoadError& e) {
         EXPECT_NE(std::string(e.what()).find("leaves the asset folders"), std::string::npos) << e.what();
     }
-    EXPECT_EQ(Instantiate((outside / "Linked").string(), {0, 0}), nullptr);
+    EXPECT_EQ(Instantiate(*engine, (outside / "Linked").string(), {0, 0}), nullptr);
     EXPECT_TRUE(engine->Roots().size() == 1u);
     std::filesystem::remove_all(outside);
 }

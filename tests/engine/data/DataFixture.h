@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/AssetRoots.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/data/Template.h"
@@ -20,17 +19,12 @@ namespace ka::test {
 class DataFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        _savedRoots = AssetRoots::Default().Roots();
-        AssetRoots::Default().AddOverlay(root);
-        TemplateLibrary::Default().Clear();
         SetLogQuiet(true);
         NewEngine();
     }
     void TearDown() override {
         engine.reset();
         SetLogQuiet(false);
-        TemplateLibrary::Default().Clear();
-        AssetRoots::Default().SetRoots(_savedRoots);
     }
 
     void Write(const std::string& relative, const std::string& text) {
@@ -39,10 +33,10 @@ protected:
         std::ofstream(file, std::ios::binary) << text;
     }
 
-    // A clean start: the old engine goes first, clock and scene with it.
+    // A clean start: the old engine goes first, clock, scene and loaded assets with it.
     void NewEngine() {
         engine.reset();
-        engine = std::make_unique<Engine>();
+        engine = std::make_unique<Engine>(std::vector<std::filesystem::path>{root, KA_ASSET_DIR});
     }
 
 private:
@@ -51,9 +45,6 @@ private:
 protected:
     const std::filesystem::path root = _folder.Path();
     std::unique_ptr<Engine> engine;
-
-private:
-    std::vector<std::filesystem::path> _savedRoots;
 };
 
 }  // namespace ka::test

@@ -24,7 +24,7 @@ protected:
 };
 
 TEST_F(Scenes, LoadBuildsTheObjectsWithReferencesAcrossRoots) {
-    ASSERT_TRUE(LoadSceneNow("Street")) << LastLoggedError();
+    ASSERT_TRUE(LoadSceneNow(*engine, "Street")) << LastLoggedError();
     EXPECT_EQ(engine->SceneName(), "Street");
     SceneObject* bulb = engine->Find("LampA/Bulb");
     ASSERT_NE(bulb, nullptr);
@@ -36,7 +36,7 @@ TEST_F(Scenes, LoadBuildsTheObjectsWithReferencesAcrossRoots) {
 }
 
 TEST_F(Scenes, InactiveTemplateInstanceKeepsItsWholeTreeAsleep) {
-    ASSERT_TRUE(LoadSceneNow("Street")) << LastLoggedError();
+    ASSERT_TRUE(LoadSceneNow(*engine, "Street")) << LastLoggedError();
     SceneObject* off = engine->Find("LampOff");
     SceneObject* bulb = engine->Find("LampOff/Bulb");
     ASSERT_NE(bulb, nullptr);
@@ -48,13 +48,13 @@ TEST_F(Scenes, InactiveTemplateInstanceKeepsItsWholeTreeAsleep) {
 }
 
 TEST_F(Scenes, LoadReplacesTheSceneButKeepsPersistentObjects) {
-    ASSERT_TRUE(LoadSceneNow("Street"));
+    ASSERT_TRUE(LoadSceneNow(*engine, "Street"));
     SceneObject* keeper = engine->CreateObject("Keeper");
     keeper->AddComponent<DataProbe>();
     keeper->DontDestroyOnLoad();
     Ref<SceneObject> lamp(engine->Find("LampA"));
 
-    ASSERT_TRUE(LoadSceneNow("Empty"));
+    ASSERT_TRUE(LoadSceneNow(*engine, "Empty"));
     EXPECT_FALSE(lamp);
     EXPECT_EQ(engine->SceneName(), "Empty");
     ASSERT_EQ(engine->Roots().size(), 1u);
@@ -63,7 +63,7 @@ TEST_F(Scenes, LoadReplacesTheSceneButKeepsPersistentObjects) {
 
 TEST_F(Scenes, DeferredLoadHappensAtTheEndOfTheFrame) {
     InstallSceneLoader(*engine);
-    ASSERT_TRUE(LoadSceneNow("Empty"));
+    ASSERT_TRUE(LoadSceneNow(*engine, "Empty"));
     engine->LoadScene("Street");
     EXPECT_EQ(engine->SceneName(), "Empty");
     engine->Frame(1 / 60.f);

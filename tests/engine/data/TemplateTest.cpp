@@ -40,7 +40,7 @@ protected:
 };
 
 TEST_F(Templates, InstantiatesANestedTreeWithItsReferencesAndPlacement) {
-    SceneObject* r = Instantiate("Robot", {3, 4}, 90);
+    SceneObject* r = Instantiate(*engine, "Robot", {3, 4}, 90);
     ASSERT_NE(r, nullptr) << LastLoggedError();
     EXPECT_EQ(r->TemplateName(), "Robot");
     EXPECT_EQ(r->Tag(), "Machine");
@@ -82,7 +82,7 @@ TEST_F(Templates, InstantiatesANestedTreeWithItsReferencesAndPlacement) {
     EXPECT_FALSE(spare->GetComponent<DataProbe>()->awake) << "inactive objects wake when activated";
     EXPECT_FALSE(spare->GetComponent<DataProbe>()->Enabled());
 
-    SceneObject* second = Instantiate(probe->Spawn, {0, 0});
+    SceneObject* second = Instantiate(*engine, probe->Spawn, {0, 0});
     ASSERT_NE(second, nullptr);
     EXPECT_NE(second, r->Find("BoltL")) << "each instance is a fresh tree";
     EXPECT_EQ(engine->Roots().size(), 2u);
@@ -90,39 +90,38 @@ TEST_F(Templates, InstantiatesANestedTreeWithItsReferencesAndPlacement) {
 
 TEST_F(Templates, TemplateThatNamesItselfLoads) {
     Write("templates/Looper.json", R"({"name": "Looper", "components": [{"type": "DataProbe", "Spawn": "Looper"}]})");
-    SceneObject* first = Instantiate("Looper", {0, 0});
+    SceneObject* first = Instantiate(*engine, "Looper", {0, 0});
     ASSERT_NE(first, nullptr) << LastLoggedError();
     const TemplateRef& again = first->GetComponent<DataProbe>()->Spawn;
-    EXPECT_EQ(again.target, &TemplateLibrary::Default().Get("Looper"));
-    EXPECT_NE(Instantiate(again, {1, 0}), nullptr);
+    EXPECT_EQ(again.target, &TemplateLibrary::Of(*engine).Get("Looper"));
+    EXPECT_NE(Instantiate(*engine, again, {1, 0}), nullptr);
 }
 
 TEST_F(Templates, OverlayRootWinsOverTheShippedRoot) {
-    const std::string shipped = AssetRoots::Default().ReadText("physics.json");
+    const std::string shipped = engine->Assets().Roots().ReadText("physics.json");
     Write("physics.json", R"({"layers": ["Default"]})");
-    EXPECT_EQ(AssetRoots::Default().ReadText("physics.json"), R"({"layers": ["Default"]})");
-    EXPECT_NE(shipped, AssetRoots::Default().ReadText("physics.json"));
+    EXPECT_EQ(engine->Assets().Roots().ReadText("physics.json"), R"({"layers": ["Default"]})");
+    EXPECT_NE(shipped, engine->Assets().Roots().ReadText("physics.json"));
 
     // A second overlay added later wins over the first.
     const std::filesystem::path upper = root / "upper";
     std::filesystem::create_directories(upper / "templates");
     std::ofstream(upper / "templates/Bolt.json") << R"({"name": "Bolt", "components": [{"type": "DataProbe", "Label": "modded"}]})";
-    AssetRoots::Default().AddOverlay(upper);
-    SceneObject* b = Instantiate("Bolt", {0, 0});
+    engine->Assets().AddOverlay(upper);
+    SceneObject* b = Instantiate(*engine, "Bolt", {0, 0});
     ASSERT_NE(b, nullptr);
     EXPECT_EQ(b->GetComponent<DataProbe>()->Label, "modded");
-    const auto listed = AssetRoots::Default().List("templates", ".json");
+    const auto listed = engine->Assets().Roots().List("templates", ".json");
     EXPECT_EQ(std::count(listed.begin(), listed.end(), "templates/Bolt.json"), 1);
 }
 
 TEST_F(Templates, DumpHoldsEveryDeclaredFieldAndRepeatsExactly) {
     auto run = [this] {
-        TemplateLibrary::Default().Clear();
         NewEngine();
-        Instantiate("Robot", {3, 4}, 90);
-        Instantiate("Bolt", {-2, 0}, 30);
+        Instantiate(*engine, "Robot", {3, 4}, 90);
+        Instantiate(*engine, "Bolt", {-2, 0}, 30);
         for (int i = 0; i < 10; ++i) engine->Frame(1 / 60.f);
-        return DumpScene();
+        return DumpScene(*engine);
     };
     const nlohmann::json dump = run();
     EXPECT_EQ(dump.dump(), run().dump());

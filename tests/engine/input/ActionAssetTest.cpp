@@ -92,12 +92,11 @@ TEST(ActionAsset, InteractionParametersAndDefaults) {
     ASSERT_EQ(binding.Interactions(), "");  // the action's interactions serve the binding
     // The built states are private to the action; drive them through notices instead.
     Engine engine;
-    InputSystem input;
-    engine.AddSubsystem(&input);
+    InputSystem& input = engine.Emplace<InputSystem>();
     std::vector<std::string> performed;
     asset->FindAction("A")->Performed.Add(
         [&](const InputCallbackContext& c) { performed.push_back(c.Interaction()); });
-    asset->Enable();
+    asset->Enable(input);
     for (int tap = 0; tap < 3; ++tap) {  // three taps of 0.05 s, 0.1 s apart: default gap is 0.2
         input.InjectTouch(0, TouchPhase::Down, {1, 1});
         for (int i = 0; i < 3; ++i) engine.Frame(1.0f / 60);

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/core/Time.h"
+#include "engine/core/Engine.h"
 
 namespace ka::testing {
 namespace {
@@ -168,7 +168,7 @@ TEST_F(Gestures, AFingerAlreadyDownIsReportedByValueActionsButStartsNoButton) {
 
     glm::vec2 reported{0, 0};
     Action("FirstTouch").Performed.Add([&](const InputCallbackContext& c) { reported = c.ReadValue<glm::vec2>(); });
-    asset->Enable();
+    asset->Enable(input);
     EXPECT_EQ(notices, before);  // nothing from inside Enable
     Run(1.5);
 
@@ -197,7 +197,7 @@ TEST_F(Gestures, DisablingMidHoldCancelsItAndStopsTheNotices) {
 }
 
 TEST_F(Gestures, HoldTimingIgnoresTheTimeScale) {
-    Time::SetTimeScale(0.25f);
+    engine.Time().SetTimeScale(0.25f);
     Touch(0, TouchPhase::Down);
     Run(1.05);
     EXPECT_EQ(notices["HoldTouch"].performed, 1);

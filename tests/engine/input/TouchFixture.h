@@ -55,7 +55,6 @@ inline std::ostream& operator<<(std::ostream& os, const Notices& n) {
 class TouchScene : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine.AddSubsystem(&input);
         asset = InputActionAsset::Parse(TwoFingerMap);
         for (const auto& action : asset->FindActionMap("Main")->Actions()) {
             Notices& n = notices[action->Name()];
@@ -63,7 +62,7 @@ protected:
             action->Performed.Add([&n](const InputCallbackContext&) { ++n.performed; });
             action->Canceled.Add([&n](const InputCallbackContext&) { ++n.canceled; });
         }
-        asset->Enable();
+        asset->Enable(input);
     }
 
     void Frames(int count) {
@@ -74,7 +73,7 @@ protected:
     InputAction& Action(const char* name) { return *asset->FindAction(name); }
 
     Engine engine;
-    InputSystem input;
+    InputSystem& input = engine.Emplace<InputSystem>();
     std::unique_ptr<InputActionAsset> asset;
     std::map<std::string, Notices> notices;
 };

@@ -44,7 +44,7 @@ TEST_F(PhysicsTest, ScriptSteppedWorldStandsStillButFollowsHandMoves) {
 
     box->GetTransform().SetPosition({10, 2, 0});
     box->GetTransform().SetAngle(90);
-    auto hit = Physics::Raycast({10, 10}, {0, -1});
+    auto hit = Physics(engine).Raycast({10, 10}, {0, -1});
     ASSERT_TRUE(hit);
     EXPECT_EQ(hit->HitCollider, box->GetComponent<Collider>());
     EXPECT_NEAR(hit->Point.y, 2.5f, 1e-3f);
@@ -83,7 +83,7 @@ TEST_F(PhysicsTest, FrozenAxesAndInactiveObjects) {
     box->SetActive(false);
     Run(10);
     EXPECT_NEAR(box->GetTransform().Position().y, 5, 1e-4f) << "an inactive object's body stands still";
-    EXPECT_FALSE(Physics::OverlapPoint(box->GetTransform().Position2D()));
+    EXPECT_FALSE(Physics(engine).OverlapPoint(box->GetTransform().Position2D()));
     box->SetActive(true);
     Run(10);
     EXPECT_LT(box->GetTransform().Position().y, 5);

@@ -25,18 +25,18 @@ struct Heard {
 class Recorder : public Component, public CollisionListener {
 public:
     void OnCollisionEnter2D(const Collision2D& c) override {
-        heard->log.push_back({"hit", c.OtherCollider->Object().Name(), world->IsStepping()});
+        heard->log.push_back({"hit", c.OtherCollider->Object().Name(), Stepping()});
         heard->collisions.push_back(c);
         if (destroyOnHit) Object().Destroy();
     }
     void OnTriggerEnter2D(Collider& other) override {
-        heard->log.push_back({"enter", other.Object().Name(), world->IsStepping()});
+        heard->log.push_back({"enter", other.Object().Name(), Stepping()});
     }
     void OnTriggerExit2D(Collider& other) override {
-        heard->log.push_back({"exit", other.Object().Name(), world->IsStepping()});
+        heard->log.push_back({"exit", other.Object().Name(), Stepping()});
     }
 
-    PhysicsWorld* world = PhysicsWorld::Current();
+    bool Stepping() const { return Context().Get<PhysicsWorld>().IsStepping(); }
     Heard* heard = nullptr;
     bool destroyOnHit = false;
 };

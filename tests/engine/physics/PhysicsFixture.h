@@ -5,7 +5,6 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/Time.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
@@ -17,11 +16,12 @@ class PhysicsTest : public ::testing::Test {
 protected:
     static constexpr float Step = 0.02f;
 
-    PhysicsTest() {
-        engine.AddSubsystem(&world);
-        Time::SetFixedDeltaTime(Step);
+    PhysicsTest() { engine.Time().SetFixedDeltaTime(Step); }
+    // The scene goes while the world and the test's own members, which listeners write to, exist.
+    void TearDown() override {
+        for (const auto& root : engine.Roots()) root->Destroy();
+        engine.FlushDestroyed();
     }
-    ~PhysicsTest() override { engine.RemoveSubsystem(&world); }
 
     void Run(int steps) {
         for (int i = 0; i < steps; ++i) engine.Frame(Step);
@@ -39,7 +39,7 @@ protected:
     SceneObject* Floor(float y = 0) { return Box("Floor", {0, y - 0.5f}, {40, 1}, false); }
 
     Engine engine;
-    PhysicsWorld world;
+    PhysicsWorld& world = engine.Emplace<PhysicsWorld>();
 };
 
 }  // namespace ka

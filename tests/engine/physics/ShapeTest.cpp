@@ -32,7 +32,7 @@ TEST_F(PhysicsTest, MirroredPolygonFacesTheOtherWay) {
     Run(1);
     EXPECT_TRUE(wedge->OverlapPoint({-0.2f, 0.7f}));
     EXPECT_FALSE(wedge->OverlapPoint({0.2f, 0.7f}));
-    EXPECT_EQ(Physics::OverlapPoint({-1.2f, 0.3f}), wedge);
+    EXPECT_EQ(Physics(engine).OverlapPoint({-1.2f, 0.3f}), wedge);
     ExpectBounds(*wedge, {-2, 0}, {0, 1});
 }
 
@@ -66,11 +66,9 @@ TEST_F(PhysicsTest, ColliderInATemplateLoadsAndSimulates) {
     std::ofstream(dir / "templates" / "PhysCrate.json") << R"({"name":"PhysCrate","components":[
         {"type":"RigidBody","Mass":3,"GravityScale":2},
         {"type":"BoxCollider","Size":[1,0.5],"Friction":0.8,"Offset":[0,0.25]}]})";
-    const auto roots = AssetRoots::Default().Roots();
-    AssetRoots::Default().AddOverlay(dir);
-    TemplateLibrary::Default().Clear();
+    engine.Assets().AddOverlay(dir);
     Floor();
-    SceneObject* crate = Instantiate("PhysCrate", {0, 3});
+    SceneObject* crate = Instantiate(engine, "PhysCrate", {0, 3});
     ASSERT_NE(crate, nullptr);
     auto* box = crate->GetComponent<BoxCollider>();
     EXPECT_EQ(box->Size, glm::vec2(1, 0.5f));
@@ -79,8 +77,6 @@ TEST_F(PhysicsTest, ColliderInATemplateLoadsAndSimulates) {
     EXPECT_NEAR(crate->GetTransform().Position().y, 3 - 0.5f * 2 * 9.81f * 0.04f, 0.1f) << "twice the gravity";
     Run(200);
     EXPECT_NEAR(crate->GetTransform().Position().y, 0, 0.02f) << "the offset box rests on the floor";
-    AssetRoots::Default().SetRoots(roots);
-    TemplateLibrary::Default().Clear();
     std::filesystem::remove_all(dir);
 }
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/automation/Runtime.h"
-#include "engine/core/Time.h"
+#include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/LocalAdService.h"
 #include "engine/render/Renderer.h"
@@ -21,14 +21,10 @@ RuntimeOptions Headless() {
     return options;
 }
 
-// The whole engine with the local service installed, as the app would have it.
+// The whole engine with the local service the runtime installs, as the app has it.
 class LocalAds : public ::testing::Test {
 protected:
-    ~LocalAds() override { Time::SetTimeScale(1); }
-
-    void Run(int frames) {
-        for (int i = 0; i < frames; ++i) rt.Frame();
-    }
+    void Run(int frames) { rt.Loop().RunFrames(frames); }
     // Initialised and past start-up.
     void Start() {
         ads.Initialize([] {});
@@ -36,25 +32,24 @@ protected:
     }
 
     Runtime rt{Headless()};
-    std::unique_ptr<AdService> owned = InstallLocalAdService(rt.GetEngine());
-    LocalAdService& ads = static_cast<LocalAdService&>(*owned);
+    LocalAdService& ads = static_cast<LocalAdService&>(rt.GetEngine().Get<AdService>());
 };
 
 TEST_F(LocalAds, StartUpCompletesFromAFrameAboutASecondLaterEvenWhenPaused) {
-    ASSERT_EQ(AdService::Current(), &ads);
-    Time::SetTimeScale(0);
+    ASSERT_EQ(dynamic_cast<LocalAdService*>(rt.GetEngine().Find<AdService>()), &ads) << "the runtime has the local stand-in";
+    rt.GetEngine().Time().SetTimeScale(0);
     int calls = 0;
     uint64_t calledOnFrame = 0;
     ads.Initialize([&] {
         ++calls;
-        calledOnFrame = Time::FrameCount();
+        calledOnFrame = rt.GetEngine().Time().FrameCount();
     });
     EXPECT_EQ(calls, 0);
     EXPECT_FALSE(ads.IsInterstitialReady());
     ads.ShowInterstitial();
     EXPECT_FALSE(ads.IsShowing());
 
-    const uint64_t start = Time::FrameCount();
+    const uint64_t start = rt.GetEngine().Time().FrameCount();
     Run(55);
     EXPECT_EQ(calls, 0);
     EXPECT_FALSE(ads.IsInterstitialReady());

@@ -16,7 +16,7 @@ using FrameTest = RenderFixture;
 constexpr Color Black{0, 0, 0, 1};
 
 TEST_F(FrameTest, PaintingShowsAfterApplyAndACopyNeverChangesTheOriginal) {
-    const auto shared = Texture::Load("sprites/crate.png");
+    const auto shared = Texture::Load(engine.Assets(), "sprites/crate.png");
     ASSERT_TRUE(shared);
     auto painted = Texture::CopyOf(*shared);
     auto* a = AddSprite("A", painted, {0, 0}, 8);  // each texel an eighth of a unit
@@ -95,8 +95,7 @@ TEST_F(FrameTest, ScreenDrawersDrawOverTheWorldInOrderAndClip) {
 }
 
 TEST_F(FrameTest, PhysicsOutlinesDrawOverTheWorldWhenTheCameraAsksForThem) {
-    PhysicsWorld world;
-    engine.AddSubsystem(&world);
+    PhysicsWorld& world = engine.Emplace<PhysicsWorld>();
     auto* box = engine.CreateObject("Box");
     box->AddComponent<BoxCollider>()->Size = {4, 2};
     const glm::ivec2 edge(640 + 2 * static_cast<int>(Unit), 360);  // the box's right side
@@ -108,7 +107,6 @@ TEST_F(FrameTest, PhysicsOutlinesDrawOverTheWorldWhenTheCameraAsksForThem) {
     Draw();  // which may come after the renderer's
     EXPECT_GT(renderer.PixelAt(edge.x, edge.y).g, 0.3f);
     ExpectColor(renderer.PixelAt(edge.x - 10, edge.y), Black);  // outlines only
-    engine.RemoveSubsystem(&world);
 }
 
 TEST_F(FrameTest, ParticleBurstDrawsAndDiesOut) {

@@ -52,7 +52,7 @@ TEST_F(LookTest, ShippedPicturesStandOnTheGroundTheRightWayUp) {
         ASSERT_TRUE(renderer.CaptureFrame(std::string("/tmp/render_check_") + (post ? "on" : "off") + ".png"));
         if (post) continue;
         // y up: the grass (the top rows of the tile) is just under the surface, dirt further down.
-        const auto tile = Texture::Load("sprites/ground.png");
+        const auto tile = Texture::Load(engine.Assets(), "sprites/ground.png");
         ExpectColor(At({0.3f, -1.2f}), tile->GetPixel(9, 25));
         ExpectColor(At({0.3f, -1.9f}), tile->GetPixel(9, 3));
         // Additive light brightens what it lies over.

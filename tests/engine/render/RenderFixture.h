@@ -55,7 +55,7 @@ protected:
     void Draw() { engine.Frame(1.0f / 60); }
 
     Engine engine;
-    Renderer renderer{engine, RendererOptions{.headless = true}};
+    Renderer& renderer = engine.Emplace<Renderer>(RendererOptions{.headless = true});
     Camera* camera = nullptr;
 };
 

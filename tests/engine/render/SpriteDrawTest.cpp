@@ -165,7 +165,7 @@ TEST_F(SpriteDrawTest, ANamedSpriteLoadsFromTheAssetsWithThirtyTwoPixelsPerUnit)
     ASSERT_TRUE(sprite);
     const auto texture = sprite->GetTexture();
     EXPECT_EQ(crate->LocalBounds().width, texture->Width() / 32.0f);
-    EXPECT_EQ(texture, Texture::Load("sprites/crate.png"));  // shared, read-only
+    EXPECT_EQ(texture, Texture::Load(engine.Assets(), "sprites/crate.png"));  // shared, read-only
     Draw();
     // The picture's centre texel lands under the world origin's neighbourhood.
     const Color centre = texture->GetPixel(texture->Width() / 2, texture->Height() / 2);

@@ -214,15 +214,16 @@ TEST_F(KeyValueStoreTest, ALaterCorruptFileDoesNotReplaceAnEarlierSetAsideCopy) 
     EXPECT_EQ(ReadText(Aside(2)), "second damage");
 }
 
-// In a forked child, because the default store is opened once per process and this one never
-// opens it.
-TEST_F(KeyValueStoreTest, TheDefaultStoreLivesInTheFolderNamedByTheEnvironment) {
+// In a forked child, so that the environment of the other tests stays as it was.
+TEST_F(KeyValueStoreTest, ThePlayersStoreLivesInTheFolderNamedByTheEnvironment) {
     EXPECT_EXIT(
         {
+            ::unsetenv(KeyValueStore::FolderVariable);
+            const bool fallbackWithout = KeyValueStore::PlayerFolder(_folder.Path() / "platform") == _folder.Path() / "platform";
             ::setenv(KeyValueStore::FolderVariable, _folder.Path().c_str(), 1);
-            KeyValueStore::SetDefaultFolder(_folder.Path() / "overridden");
-            KeyValueStore::Default().SetInt("FIRSTTIME", 0);
-            std::_Exit(KeyValueStore::Default().Save() ? 0 : 1);
+            KeyValueStore store(KeyValueStore::PlayerFolder(_folder.Path() / "overridden"));
+            store.SetInt("FIRSTTIME", 0);
+            std::_Exit(fallbackWithout && store.Save() ? 0 : 1);
         },
         testing::ExitedWithCode(0), "");
     EXPECT_EQ(KeyValueStore(_folder.Path()).GetInt("FIRSTTIME", 1), 0);

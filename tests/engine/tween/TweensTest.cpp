@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Time.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 
 namespace ka {
@@ -13,7 +13,6 @@ namespace {
 
 class TweensTest : public ::testing::Test {
 protected:
-    ~TweensTest() override { Time::SetTimeScale(1); }
 
     // Frames of a tenth of a second until the tween ends; -1 if it is still running after `limit`.
     int FramesUntilDone(Tween tween, int limit = 1000) {
@@ -25,7 +24,7 @@ protected:
     }
 
     Engine engine;
-    Tweens tweens{engine};
+    Tweens& tweens = engine.Emplace<Tweens>();
     SceneObject* object = engine.CreateObject("Target");
     float value = 0;
     int completions = 0;
@@ -54,7 +53,7 @@ TEST_F(TweensTest, DelayLoopsAndUnscaledTimeDecideWhenItEnds) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        Time::SetTimeScale(c.timeScale);
+        engine.Time().SetTimeScale(c.timeScale);
         value = 0;
         completions = 0;
         Tween t = ValueTween(10, 1).SetDelay(c.delay).SetLoops(c.loops).SetUnscaled(c.unscaled).SetEase(Ease::Linear);

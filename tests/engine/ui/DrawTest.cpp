@@ -15,7 +15,7 @@ namespace {
 
 SceneObject* BuildFile(Engine& engine, const std::string& file) {
     std::ifstream in(std::string(KA_TEST_DIR) + "/engine/ui/data/" + file);
-    ObjectBuilder builder(TemplateLibrary::Default(), file);
+    ObjectBuilder builder(TemplateLibrary::Of(engine), file);
     return engine.Attach(builder.BuildTree(nlohmann::json::parse(in), ""));
 }
 
@@ -27,8 +27,8 @@ bool Green(Color c) { return c.g > c.r + 0.15f && c.g > c.b + 0.15f; }
 // clip of a mask show where their rectangles say, the same rectangles the raycaster hits.
 TEST(UiDraw, APanelWithButtonIconTextAndSliderDrawsWhereItsRectanglesAre) {
     Engine engine;
-    Renderer renderer(engine, RendererOptions{.headless = true});
-    Ui ui(engine);
+    Renderer& renderer = engine.Emplace<Renderer>(RendererOptions{.headless = true});
+    Ui& ui = engine.Emplace<Ui>();
     BuildFile(engine, "SettingsPanel.json");
     engine.Frame(1.0f / 60);
 

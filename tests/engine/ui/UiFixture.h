@@ -18,7 +18,7 @@ protected:
     UiFixture() { ui.SetScreenSize({1280, 720}); }
 
     SceneObject* Build(const std::string& json) {
-        ObjectBuilder builder(TemplateLibrary::Default(), "test.json");
+        ObjectBuilder builder(TemplateLibrary::Of(engine), "test.json");
         SceneObject* root = engine.Attach(builder.BuildTree(nlohmann::json::parse(json), ""));
         engine.Frame(1.0f / 60);
         return root;
@@ -42,7 +42,7 @@ protected:
     }
 
     Engine engine;
-    Ui ui{engine};
+    Ui& ui = engine.Emplace<Ui>();
 };
 
 }  // namespace ka

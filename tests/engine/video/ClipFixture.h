@@ -7,28 +7,20 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/AssetRoots.h"
+#include "engine/core/AssetDatabase.h"
 #include "engine/core/Color.h"
 #include "engine/render/Texture.h"
-#include "engine/video/VideoClipLibrary.h"
+#include "engine/video/VideoClip.h"
 #include "engine/video/VideoClipWriter.h"
 #include "support/TempFolder.h"
 
 namespace ka::test {
 
-// An asset overlay in a fresh temporary folder for clips made by the test; the roots and the
-// caches are put back afterwards.
+// An asset overlay in a fresh temporary folder for clips made by the test, and an asset database
+// that reads it first.
 class ClipFixture : public ::testing::Test {
 protected:
-    ClipFixture() {
-        AssetRoots::Default().AddOverlay(folder);
-        VideoClipLibrary::Default().Clear();
-    }
-    ~ClipFixture() override {
-        AssetRoots::Default().SetRoots(_roots);
-        VideoClipLibrary::Default().Clear();
-        Texture::ClearCache();
-    }
+    std::vector<std::filesystem::path> Roots() const { return {folder, KA_ASSET_DIR}; }
 
     static std::vector<std::uint8_t> Solid(int width, int height, Color c) {
         std::vector<std::uint8_t> bytes;
@@ -53,9 +45,7 @@ private:
 
 protected:
     const std::filesystem::path folder = _temp.Path();
-
-private:
-    std::vector<std::filesystem::path> _roots = AssetRoots::Default().Roots();
+    AssetDatabase assets{Roots()};
 };
 
 }  // namespace ka::test

@@ -5,7 +5,7 @@
 #include "ClipFixture.h"
 #include "engine/automation/Runtime.h"
 #include "engine/automation/Scenario.h"
-#include "engine/core/Time.h"
+#include "engine/core/Engine.h"
 #include "engine/render/Renderer.h"
 #include "engine/video/VideoClip.h"
 
@@ -26,9 +26,9 @@ TEST_F(RecordStep, WritesAStripOfEveryKthFrameShrunkToTheSize) {
     Runtime rt(Headless());
     // Each frame: its own shade on the left half, green on the right, so the strip shows which
     // frames it kept and which way round.
-    const auto start = static_cast<int>(Time::FrameCount());
+    const auto start = static_cast<int>(rt.GetEngine().Time().FrameCount());
     rt.Render().AddScreenDrawer(0, [&](Renderer& r) {
-        r.FillRect({0, 0, 640, 720}, Shade(static_cast<int>(Time::FrameCount()) - start));
+        r.FillRect({0, 0, 640, 720}, Shade(static_cast<int>(rt.GetEngine().Time().FrameCount()) - start));
         r.FillRect({640, 0, 640, 720}, Color{0, 1, 0, 1});
     });
     const auto file = folder / "record.json";
@@ -36,7 +36,7 @@ TEST_F(RecordStep, WritesAStripOfEveryKthFrameShrunkToTheSize) {
                         << folder.string() << R"("}]})";
     Scenario::Load(file).Run(rt);
 
-    auto clip = VideoClip::Load("Flash");
+    auto clip = assets.Load<VideoClip>("Flash");
     ASSERT_EQ(clip->FrameCount(), 3);
     EXPECT_EQ(clip->FrameWidth(), 16);
     EXPECT_EQ(clip->FrameHeight(), 9);

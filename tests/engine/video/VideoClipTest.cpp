@@ -19,7 +19,7 @@ Color FirstPixel(const VideoClip& clip, int frame) {
 
 TEST_F(VideoClipFiles, AWrittenStripReadsBackFrameByFrame) {
     WriteSolidClip("Lights", {red, green, blue}, 6, 4, 8, false);
-    auto clip = VideoClip::Load("Lights");
+    auto clip = assets.Load<VideoClip>("Lights");
     EXPECT_EQ(clip->Name(), "Lights");
     EXPECT_EQ(clip->FrameCount(), 3);
     EXPECT_EQ(clip->FrameWidth(), 6);
@@ -47,7 +47,7 @@ TEST_F(VideoClipFiles, FramesOfAFolderGoInNumberOrderAndRowsComeFromTheBottom) {
     picture("walk_1", red);
     WriteText("clips/Walk.json", R"({"frames": "clips/Walk", "frameRate": 5})");
 
-    auto clip = VideoClip::Load("Walk");
+    auto clip = assets.Load<VideoClip>("Walk");
     ASSERT_EQ(clip->FrameCount(), 3);
     EXPECT_EQ(FirstPixel(*clip, 0), red);
     EXPECT_EQ(FirstPixel(*clip, 1), green);
@@ -79,7 +79,7 @@ TEST_F(VideoClipFiles, BadFilesNameTheFileAndWhatWasExpected) {
         std::filesystem::remove(folder / "clips/Bad.json");
         if (c.json) WriteText("clips/Bad.json", c.json);
         try {
-            VideoClip::Load("Bad");
+            assets.Load<VideoClip>("Bad");
             ADD_FAILURE() << "loaded";
         } catch (const LoadError& error) {
             const std::string message = error.what();
@@ -93,7 +93,7 @@ TEST_F(VideoClipFiles, APictureThatIsNotAPngIsNamed) {
     WriteText("clips/Broken.png", "not a picture");
     WriteText("clips/Broken.json", R"({"frames": "clips/Broken.png", "frameWidth": 8, "frameHeight": 8})");
     try {
-        VideoClip::Load("Broken");
+        assets.Load<VideoClip>("Broken");
         ADD_FAILURE() << "loaded";
     } catch (const LoadError& error) {
         EXPECT_NE(std::string(error.what()).find("Broken.png"), std::string::npos) << error.what();

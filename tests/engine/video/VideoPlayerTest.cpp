@@ -5,7 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/data/ObjectBuilder.h"
 #include "engine/data/Template.h"
-#include "engine/core/Time.h"
+#include "engine/core/Engine.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RawImage.h"
@@ -35,21 +35,20 @@ protected:
         player = screen->AddComponent<VideoPlayer>();
         player->SetClip("Lights");
     }
-    ~Player() override { Time::SetTimeScale(1); }
 
     void Run(double seconds) {
         for (int i = 0; i < static_cast<int>(seconds / 0.025 + 0.5); ++i) engine.Frame(0.025f);
     }
 
-    Engine engine;
-    Renderer renderer{engine, RendererOptions{.headless = true}};
-    Ui ui{engine};
+    Engine engine{Roots()};
+    Renderer& renderer = engine.Emplace<Renderer>(RendererOptions{.headless = true});
+    Ui& ui = engine.Emplace<Ui>();
     RawImage* image = nullptr;
     VideoPlayer* player = nullptr;
 };
 
 TEST_F(Player, FramesAdvanceOnRealTimeEvenWhenTheGameIsPaused) {
-    Time::SetTimeScale(0);
+    engine.Time().SetTimeScale(0);
     player->Play();
     Run(0.05);
     EXPECT_EQ(player->Frame(), 0);
@@ -139,7 +138,7 @@ TEST_F(Player, SetClipSwapsTheClipAndItsLoopingAndStartsItStopped) {
 }
 
 TEST_F(Player, AClipSetInDataPlaysOnAwakeIntoItsTargetWithTheDesignersLooping) {
-    ObjectBuilder builder(TemplateLibrary::Default(), "test.json");
+    ObjectBuilder builder(TemplateLibrary::Of(engine), "test.json");
     SceneObject* root = engine.Attach(builder.BuildTree(nlohmann::json::parse(R"(
         {"name": "Guide", "components": [{"type": "Canvas"}], "children": [
            {"name": "Image", "components": [{"type": "RectTransform"}, {"type": "RawImage"}]},

@@ -15,14 +15,14 @@ protected:
     void SetUp() override {
         GameTest::SetUp();
         for (const char* key : {"FIRSTTIME", "ZOOMSENSATIVITY", "SCALETIME", "SOUND", "PP"})
-            ka::KeyValueStore::Default().DeleteKey(key);
-        ka::KeyValueStore::Default().Save();
+            Context().Get<ka::KeyValueStore>().DeleteKey(key);
+        Context().Get<ka::KeyValueStore>().Save();
         Load("CoreTest");
         Frames(1);
     }
 
-    Game& TheGame() { return *ka::Engine::Get().Find("Game")->GetComponent<Game>(); }
-    ka::Camera& TheCamera() { return *ka::Engine::Get().Find("Main Camera")->GetComponent<ka::Camera>(); }
+    Game& TheGame() { return *Context().Find("Game")->GetComponent<Game>(); }
+    ka::Camera& TheCamera() { return *Context().Find("Main Camera")->GetComponent<ka::Camera>(); }
 };
 
 }  // namespace game

@@ -1,5 +1,5 @@
 #include "CoreFixture.h"
-#include "engine/core/Time.h"
+#include "engine/core/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/core/EventBus.h"
 
@@ -8,26 +8,26 @@ namespace {
 
 using SimulationControlTest = CoreTest;
 
-ka::SimulationMode Mode() { return ka::PhysicsWorld::Current()->Mode(); }
+ka::SimulationMode Mode(const ka::Engine& engine) { return engine.Get<ka::PhysicsWorld>().Mode(); }
 
 TEST_F(SimulationControlTest, PauseThenSlowMotionThenPlayResumesSlowed) {
-    const float step = ka::Time::FixedDeltaTime();
+    const float step = Time().FixedDeltaTime();
     TheGame().OnClickStopPhysics();
-    EXPECT_EQ(Mode(), ka::SimulationMode::Script);
+    EXPECT_EQ(Mode(Context()), ka::SimulationMode::Script);
     TheGame().OnClickSlowMotion();
     TheGame().OnClickPlayPhysics();
-    EXPECT_EQ(Mode(), ka::SimulationMode::FixedUpdate);
-    EXPECT_FLOAT_EQ(ka::Time::TimeScale(), 0.25f);
-    EXPECT_FLOAT_EQ(ka::Time::FixedDeltaTime(), step * 0.25f);
+    EXPECT_EQ(Mode(Context()), ka::SimulationMode::FixedUpdate);
+    EXPECT_FLOAT_EQ(Time().TimeScale(), 0.25f);
+    EXPECT_FLOAT_EQ(Time().FixedDeltaTime(), step * 0.25f);
     TheGame().OnClickSlowMotion();
-    EXPECT_FLOAT_EQ(ka::Time::TimeScale(), 1.0f);
-    EXPECT_FLOAT_EQ(ka::Time::FixedDeltaTime(), step);
+    EXPECT_FLOAT_EQ(Time().TimeScale(), 1.0f);
+    EXPECT_FLOAT_EQ(Time().FixedDeltaTime(), step);
 }
 
 TEST_F(SimulationControlTest, TheModeEventGoesOutBeforeTheModeChanges) {
     std::vector<std::pair<ka::SimulationMode, ka::SimulationMode>> seen;  // (payload, mode at that moment)
-    auto* listener = ka::Engine::Get().CreateObject("Listener");
-    EventBus::OnChangePhysicsMod.Add(listener, [&](ka::SimulationMode m) { seen.emplace_back(m, Mode()); });
+    auto* listener = Context().CreateObject("Listener");
+    EventBus::OnChangePhysicsMod.Add(listener, [&](ka::SimulationMode m) { seen.emplace_back(m, Mode(Context())); });
     TheGame().OnClickStopPhysics();
     TheGame().OnClickPlayPhysics();
     ASSERT_EQ(seen.size(), 2u);
@@ -36,17 +36,17 @@ TEST_F(SimulationControlTest, TheModeEventGoesOutBeforeTheModeChanges) {
 }
 
 TEST_F(SimulationControlTest, ANewSlowTimeScaleWaitsWhileSlowMotionIsOffAndAppliesAtOnceWhileOn) {
-    const float step = ka::Time::FixedDeltaTime();
+    const float step = Time().FixedDeltaTime();
     Settings::Instanse->SetScaleTime(0.5f);
     EventBus::OnChangeScaleTime.Invoke();
-    EXPECT_FLOAT_EQ(ka::Time::TimeScale(), 1.0f);
-    EXPECT_FLOAT_EQ(ka::Time::FixedDeltaTime(), step);
+    EXPECT_FLOAT_EQ(Time().TimeScale(), 1.0f);
+    EXPECT_FLOAT_EQ(Time().FixedDeltaTime(), step);
     TheGame().OnClickSlowMotion();
-    EXPECT_FLOAT_EQ(ka::Time::TimeScale(), 0.5f);
+    EXPECT_FLOAT_EQ(Time().TimeScale(), 0.5f);
     Settings::Instanse->SetScaleTime(0.2f);
     EventBus::OnChangeScaleTime.Invoke();
-    EXPECT_FLOAT_EQ(ka::Time::TimeScale(), 0.2f);
-    EXPECT_FLOAT_EQ(ka::Time::FixedDeltaTime(), step * 0.2f);
+    EXPECT_FLOAT_EQ(Time().TimeScale(), 0.2f);
+    EXPECT_FLOAT_EQ(Time().FixedDeltaTime(), step * 0.2f);
 }
 
 TEST_F(SimulationControlTest, PostProcessingFollowsTheStoredSettingAtStartAndOnEveryChange) {
@@ -63,29 +63,29 @@ TEST_F(SimulationControlTest, PostProcessingFollowsTheStoredSettingAtStartAndOnE
 TEST_F(SimulationControlTest, ASceneChangeWhilePausedRunsAgainAndSlowMotionCarriesOver) {
     TheGame().OnClickSlowMotion();
     TheGame().OnClickStopPhysics();
-    const float slowStep = ka::Time::FixedDeltaTime();
+    const float slowStep = Time().FixedDeltaTime();
     Load("CoreTestAgain");
     Frames(1);
-    EXPECT_EQ(Mode(), ka::SimulationMode::FixedUpdate);
-    EXPECT_FLOAT_EQ(ka::Time::TimeScale(), 0.25f);
+    EXPECT_EQ(Mode(Context()), ka::SimulationMode::FixedUpdate);
+    EXPECT_FLOAT_EQ(Time().TimeScale(), 0.25f);
     TheGame().OnClickSlowMotion();  // the new Game took the slowed values as its normal ones
-    EXPECT_FLOAT_EQ(ka::Time::FixedDeltaTime(), slowStep * 0.25f);
+    EXPECT_FLOAT_EQ(Time().FixedDeltaTime(), slowStep * 0.25f);
 }
 
 TEST_F(SimulationControlTest, ADestroyedGameHearsNoMoreSettingsEvents) {
     TheGame().OnClickSlowMotion();
-    ka::Engine::Get().Find("Game")->Destroy();
+    Context().Find("Game")->Destroy();
     Frames(1);
     Settings::Instanse->SetScaleTime(0.6f);
     EventBus::OnChangeScaleTime.Invoke();
-    EXPECT_FLOAT_EQ(ka::Time::TimeScale(), 0.25f);
+    EXPECT_FLOAT_EQ(Time().TimeScale(), 0.25f);
 }
 
 TEST_F(SimulationControlTest, BusListenersOfAnUnloadedSceneAreSkipped) {
     int calls = 0;
-    auto* listener = ka::Engine::Get().CreateObject("Listener");
+    auto* listener = Context().CreateObject("Listener");
     EventBus::OnDestroySceneObject.Add(listener, [&](ka::SceneObject&) { ++calls; });
-    auto* survivor = ka::Engine::Get().CreateObject("Survivor");
+    auto* survivor = Context().CreateObject("Survivor");
     survivor->DontDestroyOnLoad();
     EventBus::OnDestroySceneObject.Add(survivor, [&](ka::SceneObject&) { calls += 10; });
     Load("CoreTestAgain");

@@ -43,7 +43,7 @@ TEST_F(SettingsTest, ALaterSceneKeepsTheFirstInstanceAndItsCache) {
     EXPECT_EQ(Settings::Instanse, first);
     EXPECT_FLOAT_EQ(Settings::Instanse->Sound(), 0.42f);
     EXPECT_FLOAT_EQ(Settings::Instanse->StartScaleTime, 0.25f);
-    EXPECT_EQ(ka::Engine::Get().FindComponents<Settings>().size(), 1u) << "the copy removed itself";
+    EXPECT_EQ(Context().FindComponents<Settings>().size(), 1u) << "the copy removed itself";
 }
 
 TEST_F(SettingsTest, AChangedValueSurvivesARestartOfTheGame) {

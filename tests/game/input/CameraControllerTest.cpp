@@ -1,7 +1,7 @@
 // The camera controller through real fingers on empty scene: pan limits, pinch limits and speed,
 // and following an item until it is deleted.
 #include "engine/automation/Runtime.h"
-#include "engine/core/Time.h"
+#include "engine/core/Engine.h"
 #include "engine/render/Renderer.h"
 #include "game/input/CameraController.h"
 #include "game/items/Item.h"
@@ -16,7 +16,7 @@ constexpr glm::vec2 centre{640, 360};
 class CameraControllerTest : public ControllersTest {
 protected:
 
-    ka::Camera& Cam() { return *ka::Camera::Main(); }
+    ka::Camera& Cam() { return *ka::Camera::Main(Context()); }
     CameraController& Controller() { return *Cam().Object().GetComponent<CameraController>(); }
     glm::vec2 CameraAt() { return Cam().GetTransform().Position2D(); }
     float Units(float worldUnits) { return worldUnits * Cam().PixelsPerUnit(); }
@@ -83,11 +83,11 @@ TEST_F(CameraControllerTest, PinchZoomIsTheSameInSlowMotion) {
     const float scales[2] = {1.0f, 0.25f};
     for (int i = 0; i < 2; ++i) {
         Cam().OrthographicSize = 5;
-        ka::Time::SetTimeScale(scales[i]);
+        Time().SetTimeScale(scales[i]);
         Pinch(300, 5, 10);
         sizes[i] = Cam().OrthographicSize;
     }
-    ka::Time::SetTimeScale(1);
+    Time().SetTimeScale(1);
     EXPECT_LT(sizes[0], 4.9f);
     EXPECT_GT(sizes[0], 2.0f);
     EXPECT_NEAR(sizes[1], sizes[0], 1e-4f);
@@ -97,8 +97,8 @@ TEST_F(CameraControllerTest, FollowGlidesAfterTheItemAndEndsWhenItIsDeleted) {
     ka::SceneObject* crate = Spawn("TestCrate", {2, 1});
     auto* body = crate->GetComponent<ka::RigidBody>();
     body->Kinematic = true;
-    ka::SceneObject* followButton = ka::Engine::Get().Find("Screen/Follow");
-    ka::Engine::Get().Find("Screen")->GetComponent<UIController>()->ShowFollowButton();
+    ka::SceneObject* followButton = Context().Find("Screen/Follow");
+    Context().Find("Screen")->GetComponent<UIController>()->ShowFollowButton();
     Controller().Follow(crate);
     EXPECT_EQ(Cam().GetTransform().Position(), glm::vec3(2, 1, -10));
 

@@ -32,8 +32,8 @@ public:
 
 namespace {
 
-void Pause(bool paused) {
-    ka::PhysicsWorld::Current()->SetMode(paused ? ka::SimulationMode::Script : ka::SimulationMode::FixedUpdate);
+void Pause(ka::Engine& engine, bool paused) {
+    engine.Get<ka::PhysicsWorld>().SetMode(paused ? ka::SimulationMode::Script : ka::SimulationMode::FixedUpdate);
 }
 
 float AngleOf(glm::vec2 v) { return std::atan2(v.y, v.x) * 57.29578f; }
@@ -144,14 +144,14 @@ TEST_F(GrabControllerTest, PausedTheSelectionMovesAndTurnsAboutTheFirstFingerWit
     ka::SceneObject* b = Spawn("TestCrate", {0, 1});
     ka::SceneObject* c = Spawn("TestCrate", {3, 1});
     Frames(1);
-    Pause(true);
+    Pause(Context(), true);
     // Box-select a and b: hold on empty space, then drag over them.
     Down(0, {-3, 2.5f});
     Seconds(1.2f);
     Drag(0, {-3, 2.5f}, {1, 0}, 5);
     Up(0);
     Frames(1);
-    auto* select = ka::Engine::Get().Find("Controllers")->GetComponent<SelectController>();
+    auto* select = Context().Find("Controllers")->GetComponent<SelectController>();
     ASSERT_EQ(select->SelectedItems().size(), 2u);
 
     // Grabbed at its centre, a stays under the first finger while the rest turns about it.
@@ -262,7 +262,7 @@ TEST_F(GrabControllerTest, PausedAGroupDragKeepsEachOffsetWithItsItemWhenOneIsDe
 }
 
 TEST_F(GrabControllerTest, TheActivateButtonsActivateOnlyAGrabbedItemThatCanBeActivated) {
-    auto& button = *ka::Engine::Get().Find("Screen/Activate")->GetComponent<ka::Button>();
+    auto& button = *Context().Find("Screen/Activate")->GetComponent<ka::Button>();
     for (const char* name : {"TestGun", "TestCrate"}) {
         SCOPED_TRACE(name);
         ka::SceneObject* object = Spawn(name, {0, 1});

@@ -86,8 +86,8 @@ protected:
 
     bool Called(const std::string& call) const { return std::find(calls.begin(), calls.end(), call) != calls.end(); }
     size_t Count(const std::string& call) const { return static_cast<size_t>(std::count(calls.begin(), calls.end(), call)); }
-    ItemMenu& Menu() { return *ka::Engine::Get().Find("Screen")->GetComponent<ItemMenu>(); }
-    InputController& Router() { return *ka::Engine::Get().Find("Controllers")->GetComponent<InputController>(); }
+    ItemMenu& Menu() { return *Context().Find("Screen")->GetComponent<ItemMenu>(); }
+    InputController& Router() { return *Context().Find("Controllers")->GetComponent<InputController>(); }
 
     void Tap(glm::vec2 world) {
         Down(0, world);
@@ -160,7 +160,7 @@ TEST_F(InputControllerTest, HoldStartsNoSelectionOnceTheCameraTravelledHalfAUnit
     for (const Case c : {Case{0.45f, true}, Case{0.5f, false}, Case{2.0f, false}}) {
         SCOPED_TRACE(c.travel);
         calls.clear();
-        ka::Transform& camera = ka::Engine::Get().Find("Main Camera")->GetTransform();
+        ka::Transform& camera = Context().Find("Main Camera")->GetTransform();
         const glm::vec3 start = camera.Position();
         Down(0, empty);
         Frames(10);
@@ -193,7 +193,7 @@ TEST_F(InputControllerTest, DoubleTapOpensTheMenuOnlyOnAnItemReachedByTheRay) {
     EXPECT_FALSE(Menu().IsOpenItemMenu());
     DoubleTap(box);
     ASSERT_TRUE(Menu().IsOpenItemMenu());
-    EXPECT_EQ(&Menu().CurrentItem()->Object(), ka::Engine::Get().Find("Box"));
+    EXPECT_EQ(&Menu().CurrentItem()->Object(), Context().Find("Box"));
     EXPECT_FALSE(Called("Select.StartTouch"));
 }
 

@@ -24,10 +24,10 @@ protected:
     void Settle() {
         // Running, the items rest on the floor long enough to fall asleep.
         if (!Paused()) Seconds(2);
-        else ka::PhysicsWorld::Current()->SetMode(ka::SimulationMode::Script);
+        else Context().Get<ka::PhysicsWorld>().SetMode(ka::SimulationMode::Script);
     }
 
-    SelectController& Select() { return *ka::Engine::Get().Find("Controllers")->GetComponent<SelectController>(); }
+    SelectController& Select() { return *Context().Find("Controllers")->GetComponent<SelectController>(); }
     static Item* ItemOf(ka::SceneObject* o) { return o->GetComponent<Item>(); }
     static ka::Color Tint(ka::SceneObject* o) { return o->GetComponent<ka::SpriteRenderer>()->Color; }
     bool Selected(ka::SceneObject* o) { return Select().IsSelected(ItemOf(o)); }
@@ -61,7 +61,7 @@ TEST_P(SelectControllerTest, TheBoxSelectsWhatItOverlapsAndTheSelectionOutlivesT
         EXPECT_EQ(Tint(o), green);
     }
     // The drawn rectangle covers the finger's path, in screen pixels whatever the canvas scale.
-    auto* view = ka::Engine::Get().Find("Screen/SelectionBox")->GetComponent<ka::RectTransform>();
+    auto* view = Context().Find("Screen/SelectionBox")->GetComponent<ka::RectTransform>();
     ASSERT_TRUE(view->Object().ActiveSelf());
     const auto corners = view->GetScreenCorners();
     EXPECT_NEAR(glm::distance(corners[1], ScreenOf(start)), 0, 0.5f);

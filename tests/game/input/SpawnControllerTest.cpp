@@ -14,7 +14,7 @@ using Strings = std::vector<std::string>;
 
 class SpawnControllerTest : public testsupport::PlayFixture {
 protected:
-    static ka::ScrollRect& Scroll() { return *Screen("Inventory/Scroll").GetComponent<ka::ScrollRect>(); }
+    ka::ScrollRect& Scroll() { return *Screen("Inventory/Scroll").GetComponent<ka::ScrollRect>(); }
 };
 
 TEST_F(SpawnControllerTest, DraggedOutAShadowFollowsTheFingerThenTheItemFallsAndIsAnnounced) {
@@ -28,7 +28,7 @@ TEST_F(SpawnControllerTest, DraggedOutAShadowFollowsTheFingerThenTheItemFallsAnd
     Frames(1);
     ASSERT_EQ(Made("Crate").size(), 1u);
     ka::SceneObject& crate = *Made("Crate").front();
-    const glm::vec2 finger = ka::Camera::Main()->ScreenToWorldPoint(sceneSpot + glm::vec2(120, 0));
+    const glm::vec2 finger = ka::Camera::Main(Context())->ScreenToWorldPoint(sceneSpot + glm::vec2(120, 0));
     EXPECT_NEAR(crate.GetTransform().Position2D().x, finger.x, 1e-3f);
     EXPECT_NEAR(crate.GetTransform().Position2D().y, finger.y, 1e-3f);
     EXPECT_FALSE(crate.GetComponent<ka::RigidBody>()->Simulated);
@@ -57,7 +57,7 @@ TEST_F(SpawnControllerTest, ReleasedOverTheInventoryTheShadowIsWithdrawnWithoutA
     const glm::vec2 backOver = Centre("Inventory/Scroll") + glm::vec2(0, -200);
     TouchScreen(0, ka::TouchPhase::Move, backOver);
     Frames(2);
-    EXPECT_NEAR(Made("Ball").front()->GetTransform().Position2D().x, ka::Camera::Main()->ScreenToWorldPoint(backOver).x, 1e-3f)
+    EXPECT_NEAR(Made("Ball").front()->GetTransform().Position2D().x, ka::Camera::Main(Context())->ScreenToWorldPoint(backOver).x, 1e-3f)
         << "the shadow follows the finger back over the inventory";
     Release();
     Frames(1);
@@ -84,7 +84,7 @@ TEST_F(SpawnControllerTest, EveryPlacementIsAnnouncedOnceAsADefaultItem) {
 }
 
 TEST_F(SpawnControllerTest, DeleteAllRemovesWhatIsLeftOfThePlacedItemsAndNothingOfTheMap) {
-    const size_t mapObjects = ka::Engine::Get().Roots().size();
+    const size_t mapObjects = Context().Roots().size();
     ka::SceneObject* first = SpawnFromInventory("Crate", sceneSpot);
     ka::SceneObject* second = SpawnFromInventory("Barrel", sceneSpot + glm::vec2(150, 0));
     ka::SceneObject* third = SpawnFromInventory("Weight", sceneSpot + glm::vec2(300, 0));
@@ -99,7 +99,7 @@ TEST_F(SpawnControllerTest, DeleteAllRemovesWhatIsLeftOfThePlacedItemsAndNothing
     EXPECT_TRUE(Made("Crate").empty());
     EXPECT_TRUE(Made("Weight").empty());
     EXPECT_TRUE(Spawner().AllItems().empty());
-    EXPECT_EQ(ka::Engine::Get().Roots().size(), mapObjects);
+    EXPECT_EQ(Context().Roots().size(), mapObjects);
 }
 
 TEST_F(SpawnControllerTest, DeleteLivingLeavesPropsAlone) {

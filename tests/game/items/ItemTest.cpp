@@ -46,7 +46,7 @@ TEST_F(ItemBase, WithCollisionsOffAnItemPassesThroughItemsButNotThroughTheGround
     EXPECT_FALSE(above->IsCollision());
     above->Collision();
     EXPECT_TRUE(above->IsCollision());
-    EXPECT_EQ(above->Object().Layer(), ka::Layers::NameToLayer("NoCollision"));
+    EXPECT_EQ(above->Object().Layer(), Context().LayerNames().NameToLayer("NoCollision"));
     Seconds(2);
     EXPECT_NEAR(above->GetTransform().Position2D().y, 0.5f, 0.05f);
     EXPECT_NEAR(below->GetTransform().Position2D().y, 0.5f, 0.05f);
@@ -122,7 +122,7 @@ TEST_F(ItemBase, AShadowNeitherMovesNorCollidesUntilPlaced) {
     Seconds(1.5f);
     EXPECT_NEAR(shadow->GetTransform().Position2D().y, 3, 1e-4f);
     EXPECT_NEAR(dropped->GetTransform().Position2D().y, 0.5f, 0.05f) << "the dropped crate met the shadow";
-    EXPECT_EQ(ka::Physics::OverlapPoint(field + glm::vec2(0, 3)), nullptr);
+    EXPECT_EQ(ka::Physics(Context()).OverlapPoint(field + glm::vec2(0, 3)), nullptr);
 
     shadow->OnSpawn();
     EXPECT_EQ(sprite->Color.a, 1);

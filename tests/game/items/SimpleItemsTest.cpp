@@ -107,7 +107,7 @@ TEST_F(Bin, CollisionsOffAndOnMoveBothParts) {
     const int created = bin->Object().Layer();
     bin->Collision();
     EXPECT_TRUE(bin->IsCollision());
-    const int off = ka::Layers::NameToLayer("NoCollision");
+    const int off = Context().LayerNames().NameToLayer("NoCollision");
     EXPECT_EQ(bin->Object().Layer(), off);
     EXPECT_EQ(lid->Layer(), off);
     bin->Collision();

@@ -46,7 +46,7 @@ class Map : public ItemsFixture {};
 
 TEST_F(Map, ItsPropsRestOnTheGroundBetweenTheWalls) {
     Seconds(3);
-    ka::SceneObject* map = ka::Engine::Get().Find("Map");
+    ka::SceneObject* map = Context().Find("Map");
     ASSERT_NE(map, nullptr);
     int props = 0;
     for (game::Item* item : map->GetComponentsInChildren<game::Item>()) {
@@ -58,7 +58,7 @@ TEST_F(Map, ItsPropsRestOnTheGroundBetweenTheWalls) {
     }
     EXPECT_GT(props, 0);
     // Layer 9 is the one touch rays skip, so a finger on the ground pans the view.
-    EXPECT_EQ(ka::Layers::NameToLayer("Wall"), 9);
+    EXPECT_EQ(Context().LayerNames().NameToLayer("Wall"), 9);
     for (const char* part : {"Ground", "WallLeft", "WallRight"}) EXPECT_EQ(map->Find(part)->Layer(), 9) << part;
     for (const auto& decoration : map->Find("Scenery")->Children()) {
         EXPECT_EQ(decoration->Layer(), ka::Layers::NameToLayer("Scenery")) << decoration->Name();

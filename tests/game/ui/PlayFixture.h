@@ -38,36 +38,36 @@ protected:
         GameTest::TearDown();
     }
 
-    static ka::SceneObject* Find(const std::string& path) {
+    ka::SceneObject* Find(const std::string& path) {
         const size_t slash = path.find('/');
-        for (const auto& root : ka::Engine::Get().Roots())
+        for (const auto& root : Context().Roots())
             if (root->Name() == path.substr(0, slash))
                 return slash == std::string::npos ? root.get() : root->Find(path.substr(slash + 1));
         return nullptr;
     }
-    static ka::SceneObject& Screen(const std::string& path) {
+    ka::SceneObject& Screen(const std::string& path) {
         ka::SceneObject* object = Find("PlayScreen/" + path);
         EXPECT_NE(object, nullptr) << path;
         return *object;
     }
-    static ka::RectTransform& Rect(const std::string& path) { return *Screen(path).GetComponent<ka::RectTransform>(); }
-    static glm::vec2 Centre(const std::string& path) {
-        auto centre = ka::Ui::Current()->FindElement("PlayScreen/" + path);
+    ka::RectTransform& Rect(const std::string& path) { return *Screen(path).GetComponent<ka::RectTransform>(); }
+    glm::vec2 Centre(const std::string& path) {
+        auto centre = Context().Get<ka::Ui>().FindElement("PlayScreen/" + path);
         EXPECT_TRUE(centre.has_value()) << path;
         return centre.value_or(glm::vec2(-1));
     }
-    static std::string Button(const std::string& item) {
+    std::string Button(const std::string& item) {
         for (const char* page : {"Props", "Gadgets"})
             if (Find("PlayScreen/Inventory/Scroll/Pages/" + std::string(page) + "/" + item))
                 return "Inventory/Scroll/Pages/" + std::string(page) + "/" + item;
         return item;
     }
-    static game::SpawnController& Spawner() { return *Find("Controllers")->GetComponent<game::SpawnController>(); }
+    game::SpawnController& Spawner() { return *Find("Controllers")->GetComponent<game::SpawnController>(); }
 
     // Root objects made from the template that are not going away.
-    static std::vector<ka::SceneObject*> Made(const std::string& templateName) {
+    std::vector<ka::SceneObject*> Made(const std::string& templateName) {
         std::vector<ka::SceneObject*> out;
-        for (const auto& root : ka::Engine::Get().Roots())
+        for (const auto& root : Context().Roots())
             if (root->TemplateName() == templateName && !root->IsDestroying()) out.push_back(root.get());
         return out;
     }

@@ -1,7 +1,7 @@
 // The play screen's controls with real fingers on the real play scene: panel slides on real time,
 // pause/play, slow motion, the activate and stop-following buttons, category tabs and flip-all.
 #include "engine/core/Register.h"
-#include "engine/core/Time.h"
+#include "engine/core/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/ui/Image.h"
 #include "game/input/CameraController.h"
@@ -32,14 +32,14 @@ const ka::Color white{1, 1, 1, 1};
 
 class PlayScreenTest : public testsupport::PlayFixture {
 protected:
-    static game::UIController& Controls() { return *Screen("").GetComponent<game::UIController>(); }
-    static game::InventoryItem& Inventory() { return *Screen("Inventory").GetComponent<game::InventoryItem>(); }
-    static bool Shown(const std::string& path) { return Screen(path).ActiveInHierarchy(); }
-    static float X(const std::string& path) { return Rect(path).AnchoredPosition().x; }
-    static float Y(const std::string& path) { return Rect(path).AnchoredPosition().y; }
-    static ka::Color ColorOf(const std::string& path) { return Screen(path).GetComponent<ka::Image>()->GetColor(); }
-    static float ScaleX(const std::string& path) { return Screen(path).GetTransform().LocalScale().x; }
-    static bool FlipItem(const std::string& item) { return Screen(Button(item)).GetComponent<game::ItemUI>()->FlipItem; }
+    game::UIController& Controls() { return *Screen("").GetComponent<game::UIController>(); }
+    game::InventoryItem& Inventory() { return *Screen("Inventory").GetComponent<game::InventoryItem>(); }
+    bool Shown(const std::string& path) { return Screen(path).ActiveInHierarchy(); }
+    float X(const std::string& path) { return Rect(path).AnchoredPosition().x; }
+    float Y(const std::string& path) { return Rect(path).AnchoredPosition().y; }
+    ka::Color ColorOf(const std::string& path) { return Screen(path).GetComponent<ka::Image>()->GetColor(); }
+    float ScaleX(const std::string& path) { return Screen(path).GetTransform().LocalScale().x; }
+    bool FlipItem(const std::string& item) { return Screen(Button(item)).GetComponent<game::ItemUI>()->FlipItem; }
     // A slide of 0.25 s needs 15 frames of 1/60 s after the frame that starts it.
     void SlideTime() { Frames(17); }
 };
@@ -52,7 +52,7 @@ struct Slide {
 };
 
 TEST_F(PlayScreenTest, PanelsSlideToTheirEdgesInAQuarterSecondOfRealTimeEvenInSlowMotion) {
-    ka::Time::SetTimeScale(0.2f);
+    Time().SetTimeScale(0.2f);
     for (const Slide& s : {Slide{"OpenInventory", "Inventory/Close", "Inventory", 300},
                            Slide{"OpenConnections", "Connections/Close", "Connections", -241.4f}}) {
         SCOPED_TRACE(s.panel);
@@ -86,25 +86,25 @@ TEST_F(PlayScreenTest, PauseAndPlaySwapAndSwitchTheSimulation) {
     TapElement("Top/Pause");
     EXPECT_FALSE(Shown("Top/Pause"));
     EXPECT_TRUE(Shown("Top/Play"));
-    EXPECT_EQ(ka::PhysicsWorld::Current()->Mode(), ka::SimulationMode::Script);
+    EXPECT_EQ(Context().Get<ka::PhysicsWorld>().Mode(), ka::SimulationMode::Script);
     TapElement("Top/Play");
     EXPECT_TRUE(Shown("Top/Pause"));
     EXPECT_FALSE(Shown("Top/Play"));
-    EXPECT_NE(ka::PhysicsWorld::Current()->Mode(), ka::SimulationMode::Script);
+    EXPECT_NE(Context().Get<ka::PhysicsWorld>().Mode(), ka::SimulationMode::Script);
 }
 
 TEST_F(PlayScreenTest, SlowMotionTintsItsIconAndASecondPressMakesItWhiteAgain) {
     EXPECT_EQ(ColorOf("Top/SlowMotion/Icon"), white);
     TapElement("Top/SlowMotion");
     EXPECT_NE(ColorOf("Top/SlowMotion/Icon"), white);
-    EXPECT_LT(ka::Time::TimeScale(), 1.0f);
+    EXPECT_LT(Time().TimeScale(), 1.0f);
     TapElement("Top/SlowMotion");
     EXPECT_EQ(ColorOf("Top/SlowMotion/Icon"), white);
-    EXPECT_FLOAT_EQ(ka::Time::TimeScale(), 1.0f);
+    EXPECT_FLOAT_EQ(Time().TimeScale(), 1.0f);
 }
 
 TEST_F(PlayScreenTest, ActivateButtonsRiseForAnItemThatCanBeSwitchedOnAndSinkWithoutIt) {
-    ka::SceneObject* object = ka::Engine::Get().CreateObject("Switchable");
+    ka::SceneObject* object = Context().CreateObject("Switchable");
     auto* item = object->AddComponent<game::ActivationTestItem>();
     EXPECT_FLOAT_EQ(Y("ActivateLeft"), -85);
     EXPECT_FLOAT_EQ(Y("ActivateRight"), -85);
@@ -126,7 +126,7 @@ TEST_F(PlayScreenTest, ActivateButtonsRiseForAnItemThatCanBeSwitchedOnAndSinkWit
 }
 
 TEST_F(PlayScreenTest, GrabbingAPlainPropLeavesTheActivateButtonsDown) {
-    ka::SceneObject* crate = Spawn("Crate", ka::Camera::Main()->ScreenToWorldPoint(sceneSpot));
+    ka::SceneObject* crate = Spawn("Crate", ka::Camera::Main(Context())->ScreenToWorldPoint(sceneSpot));
     ASSERT_FALSE(crate->GetComponent<game::Item>()->IsActive());
     Frames(1);
     TouchScreen(0, ka::TouchPhase::Down, sceneSpot);
@@ -164,7 +164,7 @@ TEST_F(PlayScreenTest, TabsShowOnePageAtATimeAndTheOtherPagesItems) {
 }
 
 TEST_F(PlayScreenTest, FlipAllAnimatesTheShownPageOnRealTimeAndFlipsHiddenPagesAtOnce) {
-    ka::Time::SetTimeScale(0.2f);
+    Time().SetTimeScale(0.2f);
     TapElement("Inventory/Tools/Flip");
     EXPECT_TRUE(FlipItem("Crate"));
     EXPECT_TRUE(FlipItem("Lamp"));
@@ -173,7 +173,7 @@ TEST_F(PlayScreenTest, FlipAllAnimatesTheShownPageOnRealTimeAndFlipsHiddenPagesA
     Frames(20);
     EXPECT_FLOAT_EQ(ScaleX(Button("Crate")), -1) << "0.3 s of real time, whatever the time scale";
 
-    ka::Time::SetTimeScale(1);
+    Time().SetTimeScale(1);
     ka::SceneObject* crate = SpawnFromInventory("Crate", sceneSpot);
     ASSERT_NE(crate, nullptr);
     EXPECT_LT(crate->GetTransform().LocalScale().x, 0.0f) << "spawned mirrored";
