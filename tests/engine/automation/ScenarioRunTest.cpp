@@ -1,13 +1,18 @@
 // The game binary following scenarios, as the tools and the video guide use it.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -142,6 +147,8 @@ TEST_F(ScenarioRun, ABadScenarioOrBadAssetsStopTheRunWithAClearMessage) {
          "steps[1]: \"unti\": unknown argument of wait; it takes unit"},
         {"argument of a step that takes none", R"({"steps": [{"dump": "x.json", "pretty": true}]})",
          "steps[0]: \"pretty\": unknown argument of dump; it takes none"},
+        {"wait while time stands still", R"({"steps": [{"timeScale": 0}, {"wait": 0.5, "unit": "seconds"}]})",
+         "game time stands still"},
     };
     for (const BadScenario& c : cases) {
         SCOPED_TRACE(c.name);
@@ -179,6 +186,34 @@ TEST_F(ScenarioRun, SizeSetsTheScreenAHeadlessRunCaptures) {
     auto word = [&](int at) { return header[at] << 24 | header[at + 1] << 16 | header[at + 2] << 8 | header[at + 3]; };
     EXPECT_EQ(word(16), 720);
     EXPECT_EQ(word(20), 1560);
+}
+
+// A long headless run stops at its next frame on SIGTERM, with a word on why, instead of running on.
+TEST_F(ScenarioRun, SigtermEndsAHeadlessRunAtTheNextFrame) {
+    const fs::path started = dir / "started.json";
+    const fs::path file = Write("long.json", R"({"steps": [{"dump": ")" + started.string() + R"("}, {"wait": 100000000}]})");
+    const std::string errors = (dir / "stderr.txt").string();
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        std::freopen(errors.c_str(), "w", stderr);
+        ::setenv("SDL_VIDEODRIVER", "dummy", 1);
+        ::setenv("SDL_AUDIODRIVER", "dummy", 1);
+        ::setenv("KNOCKABOUT_DATA_DIR", dir.c_str(), 1);
+        ::execl(KA_KNOCKABOUT_EXE, KA_KNOCKABOUT_EXE, "--headless", "--scenario", file.c_str(), nullptr);
+        std::_Exit(127);
+    }
+    // The dump is written once the run is under way, signal handlers and all.
+    for (int i = 0; i < 6000 && !fs::exists(started); ++i) ::usleep(10000);
+    ASSERT_TRUE(fs::exists(started)) << "the run did not start";
+    ::kill(child, SIGTERM);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "killed by the signal instead of stopping";
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    std::ostringstream text;
+    text << std::ifstream(errors).rdbuf();
+    EXPECT_NE(text.str().find("stopped by a signal"), std::string::npos) << text.str();
 }
 
 TEST_F(ScenarioRun, ABadCommandLineExitsWithUsage) {
