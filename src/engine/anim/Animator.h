@@ -10,7 +10,7 @@
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/FloatField.h"
 #include "engine/core/Component.h"
-#include "engine/core/Register.h"
+#include "engine/core/EnumNames.h"
 
 namespace ka {
 

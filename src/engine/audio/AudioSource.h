@@ -2,7 +2,6 @@
 
 #include "engine/audio/Mixer.h"
 #include "engine/core/Component.h"
-#include "engine/core/Register.h"
 
 #include <string>
 

@@ -10,6 +10,9 @@ class Engine;
 class SceneObject;
 class Transform;
 struct TypeInfo;
+// A type's declared fields (engine/core/Register.h); headers name it in `static void Declare`.
+template <class T>
+class Fields;
 
 // A behaviour on a scene object. The engine calls, in this order: Awake when created (or when its
 // object first becomes active), OnEnable, Start before its first Update, then Update every frame,

@@ -8,6 +8,7 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
+#include "engine/core/EnumNames.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/LoadContext.h"
 #include "engine/core/TemplateRef.h"
@@ -20,11 +21,6 @@ using Json = nlohmann::json;
 // How one field type is read from data and written to a dump. Specialise it for new field types.
 template <class T, class Enable = void>
 struct FieldCodec;
-
-// Names of an enumeration's values in data: specialise with
-//   static constexpr std::array<std::pair<E, const char*>, N> Values{...};
-template <class E>
-struct EnumNames;
 
 namespace detail {
 inline double Round(float v) {

@@ -1,6 +1,7 @@
 #include "engine/physics/CapsuleCollider.h"
 
 #include <algorithm>
+#include "engine/core/Register.h"
 
 namespace ka {
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 
+#include "engine/core/EnumNames.h"
 #include "engine/physics/Collider.h"
 
 namespace ka {

@@ -8,7 +8,6 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
-#include "engine/core/Register.h"
 #include "engine/physics/PhysicsMath.h"
 
 namespace ka {

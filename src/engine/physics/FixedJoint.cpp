@@ -1,4 +1,5 @@
 #include "engine/physics/FixedJoint.h"
+#include "engine/core/Register.h"
 
 namespace ka {
 

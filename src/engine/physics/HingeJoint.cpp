@@ -1,5 +1,6 @@
 #include "engine/physics/HingeJoint.h"
 
+#include "engine/core/Register.h"
 #include "engine/physics/PhysicsMath.h"
 
 namespace ka {

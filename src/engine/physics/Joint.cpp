@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Register.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/PhysicsMath.h"

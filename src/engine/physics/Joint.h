@@ -7,7 +7,6 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
-#include "engine/core/Register.h"
 
 namespace ka {
 

@@ -7,13 +7,14 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/core/FieldCodec.h"
+#include "engine/core/EnumNames.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/Signal.h"
 #include "engine/core/Subsystem.h"
 #include "engine/physics/CollisionListener.h"
 #include "engine/physics/CollisionMatrix.h"
 #include "engine/physics/DebugGeometry.h"
+#include "engine/physics/SimulationMode.h"
 
 namespace ka {
 
@@ -22,11 +23,6 @@ class Engine;
 class Joint;
 class RigidBody;
 class SceneObject;
-
-// Engine-stepped runs the world on the core's fixed step; script-stepped leaves it standing still
-// (the pause): nothing steps it, but transforms moved by hand still reach the bodies and queries
-// still answer.
-enum class SimulationMode { FixedUpdate, Script };
 
 template <>
 struct EnumNames<SimulationMode> {

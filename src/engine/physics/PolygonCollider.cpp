@@ -1,4 +1,5 @@
 #include "engine/physics/PolygonCollider.h"
+#include "engine/core/Register.h"
 
 namespace ka {
 

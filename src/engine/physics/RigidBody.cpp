@@ -1,4 +1,5 @@
 #include "engine/core/Engine.h"
+#include "engine/core/Register.h"
 #include "engine/physics/RigidBody.h"
 
 #include <algorithm>

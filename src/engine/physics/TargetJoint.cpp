@@ -1,5 +1,6 @@
 #include "engine/physics/TargetJoint.h"
 
+#include "engine/core/Register.h"
 #include "engine/physics/PhysicsMath.h"
 
 namespace ka {

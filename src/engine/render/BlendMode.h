@@ -2,7 +2,7 @@
 #include <array>
 #include <utility>
 
-#include "engine/core/FieldCodec.h"
+#include "engine/core/EnumNames.h"
 
 namespace ka {
 

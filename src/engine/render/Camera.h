@@ -4,7 +4,6 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
-#include "engine/core/Register.h"
 #include "engine/render/Rect.h"
 
 namespace ka {

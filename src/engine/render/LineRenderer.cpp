@@ -1,5 +1,6 @@
 #include "engine/render/LineRenderer.h"
 
+#include "engine/core/Register.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 

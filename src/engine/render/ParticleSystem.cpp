@@ -6,6 +6,7 @@
 #include <map>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Register.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"

@@ -1,5 +1,6 @@
 #include "engine/render/TextLabel.h"
 
+#include "engine/core/Register.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"

@@ -2,7 +2,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
-#include "engine/core/Register.h"
+#include "engine/core/EnumNames.h"
 #include "engine/ui/UiRect.h"
 
 namespace ka {

@@ -3,7 +3,6 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
-#include "engine/core/Register.h"
 #include "engine/ui/UiRect.h"
 
 namespace ka {

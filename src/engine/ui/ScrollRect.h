@@ -1,5 +1,4 @@
 #pragma once
-#include "engine/core/Register.h"
 #include "engine/core/Lifetime.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/UiRect.h"

@@ -1,6 +1,5 @@
 #pragma once
 #include "engine/core/Color.h"
-#include "engine/core/Register.h"
 #include "engine/core/Lifetime.h"
 #include "engine/ui/PointerHandler.h"
 

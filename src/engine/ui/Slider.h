@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "engine/core/EnumNames.h"
 #include "engine/core/Signal.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiListener.h"

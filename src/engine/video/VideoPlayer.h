@@ -6,7 +6,6 @@
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/Lifetime.h"
-#include "engine/core/Register.h"
 
 namespace ka {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/core/SceneObject.h"
 #include "engine/core/Signal.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/SimulationMode.h"
 
 namespace game {
 

@@ -1,6 +1,7 @@
 #include "game/core/Settings.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Register.h"
 #include "engine/core/SceneObject.h"
 #include "engine/store/KeyValueStore.h"
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Register.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Engine.h"
 #include "game/core/Settings.h"

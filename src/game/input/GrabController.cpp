@@ -4,10 +4,13 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Register.h"
 #include "engine/core/SceneObject.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/physics/TargetJoint.h"
 #include "game/input/InputController.h"
 #include "game/input/SelectController.h"
 #include "game/core/Game.h"

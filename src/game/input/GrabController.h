@@ -2,9 +2,12 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/Register.h"
-#include "engine/physics/TargetJoint.h"
 #include "game/input/IInputable.h"
+
+namespace ka {
+class RigidBody;
+class TargetJoint;
+}  // namespace ka
 
 namespace game {
 

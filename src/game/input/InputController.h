@@ -2,11 +2,13 @@
 #include <memory>
 
 #include "engine/core/Component.h"
-#include "engine/core/Register.h"
 #include "engine/input/InputCallbackContext.h"
-#include "engine/physics/Collider.h"
 #include "game/input/IInputable.h"
 #include "game/input/InputBus.h"
+
+namespace ka {
+class Collider;
+}  // namespace ka
 
 namespace game {
 

@@ -4,7 +4,9 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Register.h"
 #include "engine/core/SceneObject.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"

@@ -2,13 +2,16 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/Register.h"
 #include "engine/core/WeakList.h"
-#include "engine/physics/BoxCollider.h"
 #include "engine/physics/CollisionListener.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/input/IInputable.h"
+
+namespace ka {
+class BoxCollider;
+class Collider;
+}  // namespace ka
 
 namespace game {
 

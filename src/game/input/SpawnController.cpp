@@ -4,6 +4,7 @@
 #include <array>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Register.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/data/Instantiate.h"

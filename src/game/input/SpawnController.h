@@ -2,7 +2,6 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/Register.h"
 #include "engine/core/WeakList.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Ui.h"

@@ -4,6 +4,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/core/Register.h"
 #include "engine/core/Transform.h"
 #include "engine/tween/Tweens.h"
 

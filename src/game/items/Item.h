@@ -7,11 +7,13 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
-#include "engine/core/Register.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/RigidBody.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/items/ICommand.h"
+
+namespace ka {
+class Collider;
+class RigidBody;
+}  // namespace ka
 
 namespace game {
 

@@ -1,4 +1,5 @@
 #include "game/items/LuminosItem.h"
+#include "engine/core/Register.h"
 
 namespace game {
 

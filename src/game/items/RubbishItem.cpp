@@ -1,7 +1,11 @@
 #include "game/items/RubbishItem.h"
 
+#include "engine/core/Register.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Joint.h"
+#include "engine/physics/RigidBody.h"
+#include "game/core/EventBus.h"
 
 namespace game {
 

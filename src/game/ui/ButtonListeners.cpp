@@ -1,5 +1,7 @@
 #include "game/ui/ButtonListeners.h"
 
+#include "engine/core/Register.h"
+
 namespace game {
 
 void ButtonListeners::Declare(ka::Fields<ButtonListeners>& f) {

@@ -2,7 +2,6 @@
 #include <vector>
 
 #include "engine/core/Component.h"
-#include "engine/core/Register.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiListener.h"
 

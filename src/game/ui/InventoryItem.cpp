@@ -1,5 +1,6 @@
 #include "game/ui/InventoryItem.h"
 
+#include "engine/core/Register.h"
 #include "engine/core/SceneObject.h"
 #include "engine/tween/Tweens.h"
 

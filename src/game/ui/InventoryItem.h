@@ -3,7 +3,6 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
-#include "engine/core/Register.h"
 #include "game/ui/ItemCategory.h"
 
 namespace game {

@@ -1,5 +1,6 @@
 #include "game/ui/ItemMenu.h"
 
+#include "engine/core/Register.h"
 #include "engine/core/SceneObject.h"
 #include "game/core/EventBus.h"
 #include "game/items/Item.h"

@@ -1,5 +1,7 @@
 #include "game/ui/ItemUI.h"
 
+#include "engine/core/Register.h"
+
 namespace game {
 
 void ItemUI::Declare(ka::Fields<ItemUI>& f) {

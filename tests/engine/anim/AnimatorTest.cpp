@@ -13,6 +13,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Engine.h"
+#include "engine/core/Register.h"
 #include "engine/data/Instantiate.h"
 #include "engine/data/Template.h"
 

@@ -2,6 +2,7 @@
 // and following an item until it is deleted.
 #include "engine/automation/Runtime.h"
 #include "engine/core/Engine.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/Renderer.h"
 #include "game/input/CameraController.h"
 #include "game/items/Item.h"

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/physics/TargetJoint.h"
 #include "engine/ui/Button.h"
 #include "game/input/GrabController.h"

@@ -8,6 +8,8 @@
 #include "game/core/EventBus.h"
 #include "game/items/PrimitiveItem.h"
 #include "ItemsFixture.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
 
 namespace {
 

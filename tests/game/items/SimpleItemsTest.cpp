@@ -13,6 +13,8 @@
 #include "game/items/PrimitiveItem.h"
 #include "game/items/RubbishItem.h"
 #include "ItemsFixture.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
 
 namespace {
 
