@@ -75,6 +75,19 @@ TEST_F(FrameTest, PostProcessingChangesThePictureAndCaptureWritesAPng) {
     std::filesystem::remove(path);
 }
 
+// One soft glow around a light, fading steadily outwards: no shifted ghost copies of it.
+TEST_F(FrameTest, BloomIsOneSmoothGlowThatFadesWithDistance) {
+    AddSprite("Light", std::make_shared<Texture>(8, 8, Color::White()), {0.5f, 0.5f}, 8);  // 32 px square
+    camera->BackgroundColor = Color::Black();
+    camera->PostProcessing = true;
+    Draw();
+    std::vector<float> glow;
+    for (int x = 640 + 16 + 2; x < 640 + 16 + 100; x += 2) glow.push_back(renderer.PixelAt(x, 360).g);
+    for (size_t i = 1; i < glow.size(); ++i) EXPECT_LE(glow[i], glow[i - 1] + 1.5f / 255) << "a bump " << 2 * i << " px out";
+    EXPECT_GT(glow[4], 0.05f) << "the light spills out";
+    EXPECT_LT(glow.back(), 1.5f / 255) << "and fades away";
+}
+
 TEST_F(FrameTest, ScreenDrawersDrawOverTheWorldInOrderAndClip) {
     AddSprite("World", std::make_shared<Texture>(8, 8, Color{1, 0, 0, 1}), {0.5f, 0.5f}, 0.2f);
     renderer.AddScreenDrawer(2, [](Renderer& r) { r.FillRect({0, 0, 100, 100}, {0, 0, 1, 1}); });

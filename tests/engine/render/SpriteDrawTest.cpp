@@ -131,6 +131,12 @@ TEST_F(SpriteDrawTest, TiledRepeatsTheSpriteOverItsSizeAndBoundsFollowTheTransfo
     Draw();
     ExpectColor(At({2.5f, 0.5f}), Red);    // a third tile begins
     ExpectColor(At({3.5f, 0.5f}), Black);  // beyond the size
+    // The strip is drawn from a picture made once; a new size makes it again.
+    ground->Size = {4, 1};
+    Draw();
+    ExpectColor(At({3.5f, 0.5f}), Green);
+    ExpectColor(At({0.5f, 1.5f}), Black);
+    ground->Size = {3, 2};
     ground->GetTransform().SetLocalPosition({1, 2, 0});
     ground->GetTransform().SetLocalAngle(90);
     const Rect world = ground->WorldBounds();

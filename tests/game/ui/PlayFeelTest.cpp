@@ -2,6 +2,7 @@
 // tyres come to rest, and the activate buttons never outlive the grab.
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "game/items/Item.h"
 #include "game/ui/PlayFixture.h"
 #include "game/ui/UIController.h"
@@ -39,6 +40,29 @@ TEST_F(PlayFeel, TheViewStaysOnTheMapAtEveryZoom) {
             EXPECT_LE(view.Max().y, 23 + 1e-3f);
         }
     }
+}
+
+// Pictures fill their boxes: just inside a resting crate's edges is crate, not sky showing through
+// an empty border; and the grass reaches up to the ground's surface.
+TEST_F(PlayFeel, CratesAreDrawnToTheirEdgesAndTheGrassToTheSurface) {
+    ka::SceneObject* lower = Spawn("Crate", {1, 0.5f});
+    ka::SceneObject* upper = Spawn("Crate", {1, 1.5f});
+    Seconds(1.5f);
+    auto sky = [&](glm::vec2 world) {
+        const glm::vec2 at = ScreenOf(world);
+        const ka::Color c = runtime->Render().PixelAt(static_cast<int>(at.x), static_cast<int>(at.y));
+        return c.b > c.r + 0.2f && c.b > 0.6f;
+    };
+    ASSERT_TRUE(sky({1, 3})) << "the probe knows the sky";
+    // Within the outline (two pixels at this zoom), clear of how a half pixel rounds.
+    const float inside = 1.5f / Cam().PixelsPerUnit();
+    for (ka::SceneObject* crate : {lower, upper}) {
+        const glm::vec2 c = crate->GetTransform().Position2D();
+        for (glm::vec2 edge : {glm::vec2(0, -0.5f + inside), glm::vec2(0, 0.5f - inside), glm::vec2(-0.5f + inside, 0),
+                               glm::vec2(0.5f - inside, 0)})
+            EXPECT_FALSE(sky(c + edge)) << crate->Name() << " at " << edge.x << ", " << edge.y;
+    }
+    for (float x : {-1.0f, 3.7f, 8.2f}) EXPECT_FALSE(sky({x, -inside})) << "grass at " << x;
 }
 
 TEST_F(PlayFeel, AnItemFlungFarPastTheWallsIsDeletedAndAnnounced) {
