@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "StepTiming.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider.h"
@@ -122,16 +123,8 @@ struct EngineScene {
     void StepOnce() { physics->Step(Step); }
 };
 
-double Seconds(auto&& fn) {
-    const auto start = std::chrono::steady_clock::now();
-    fn();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
+using benchtiming::Median;
+using benchtiming::Seconds;
 
 // One benchmark iteration is a round: fresh scenes, StepsPerRound steps of each, taken in turn.
 // The worlds are alike step by step, so each step gives a ratio of its own; their median leaves

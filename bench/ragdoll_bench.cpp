@@ -15,6 +15,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "StepTiming.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
@@ -140,16 +141,8 @@ struct RawScene {
     void StepOnce() { world.Step(Step, 8, 3); }
 };
 
-double Seconds(auto&& fn) {
-    const auto start = std::chrono::steady_clock::now();
-    fn();
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-}
-
-double Median(std::vector<double> values) {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
+using benchtiming::Median;
+using benchtiming::Seconds;
 
 void BM_Humans(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));

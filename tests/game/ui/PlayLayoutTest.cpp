@@ -110,14 +110,24 @@ TEST_P(PlayLayout, EveryThumbnailShowsItsItemAtOneScaleOfItsWorldSize) {
     std::vector<float> scales;
     for (game::ItemUI* card : Screen("Inventory").GetComponentsInChildren<game::ItemUI>(true)) {
         ka::SceneObject* item = Spawn(card->Template(), {0, 30});
-        const glm::vec2 world = item->GetComponent<ka::SpriteRenderer>()->LocalBounds().Size();
+        // The item's own picture; one of several parts (a ragdoll's limbs) shows all of them.
+        glm::vec2 world{0, 0};
+        if (auto* own = item->GetComponent<ka::SpriteRenderer>()) {
+            world = own->LocalBounds().Size();
+        } else {
+            ka::Rect bounds = item->GetComponentInChildren<ka::SpriteRenderer>()->WorldBounds();
+            for (ka::SpriteRenderer* sprite : item->GetComponentsInChildren<ka::SpriteRenderer>())
+                bounds = ka::Rect::FromMinMax(glm::min(bounds.Min(), sprite->WorldBounds().Min()),
+                                              glm::max(bounds.Max(), sprite->WorldBounds().Max()));
+            world = bounds.Size();
+        }
         const glm::vec2 shown = card->Object().Find("Picture")->GetComponent<ka::RectTransform>()->Rect().size;
         EXPECT_NEAR(shown.x / world.x, shown.y / world.y, 1e-3f) << card->Template() << " keeps its shape";
         scales.push_back(shown.x / world.x);
         item->Destroy();
     }
     ASSERT_GT(scales.size(), 8u);
-    for (float scale : scales) EXPECT_NEAR(scale, scales.front(), 1e-3f);
+    for (size_t i = 0; i < scales.size(); ++i) EXPECT_NEAR(scales[i], scales.front(), 1e-3f) << "card " << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(Screens, PlayLayout,
