@@ -24,7 +24,8 @@ public:
 
     SceneObject& Object() const { return *_object; }
     // The engine this component's object lives in: its clock, layers, assets and services
-    // (Context().Get<PhysicsWorld>()). Throws std::logic_error before the object is in a scene.
+    // (Context().Get<PhysicsWorld>()). While a template tree is built, the engine it is built for;
+    // throws std::logic_error for a component on a hand-made object in no scene.
     Engine& Context() const;
     Transform& GetTransform() const;
     const TypeInfo* Type() const { return _type; }

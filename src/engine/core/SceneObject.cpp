@@ -17,8 +17,9 @@ SceneObject::~SceneObject() {
 }
 
 Engine& SceneObject::Context() const {
-    if (!_engine) throw std::logic_error("\"" + _name + "\" is in no scene yet");
-    return *_engine;
+    if (_engine) return *_engine;
+    if (_builtFor) return *_builtFor;
+    throw std::logic_error("\"" + _name + "\" is in no scene yet");
 }
 
 void SceneObject::SetLayer(int layer) {

@@ -31,8 +31,9 @@ public:
     // Which template this object was made from (empty for objects made in code).
     const std::string& TemplateName() const { return _templateName; }
     void SetTemplateName(std::string name) { _templateName = std::move(name); }
-    // The engine whose scene holds this object; throws std::logic_error while it is in none (a
-    // template tree still being built).
+    // The engine whose scene holds this object, else the one its template tree is being built for
+    // (so load-time checks can read assets); throws std::logic_error for an object made by hand
+    // and in no scene.
     Engine& Context() const;
     bool InScene() const { return _engine != nullptr; }
 
@@ -87,7 +88,8 @@ private:
     bool _activeInHierarchy = true;
     bool _destroying = false;
     bool _persistent = false;
-    Engine* _engine = nullptr;  // the scene it is in (none while a template is being built)
+    Engine* _engine = nullptr;    // the scene it is in (none while a template is being built)
+    Engine* _builtFor = nullptr;  // the engine a template tree is being built for
     Transform _transform;
     SceneObject* _parent = nullptr;
     std::vector<std::unique_ptr<SceneObject>> _children;

@@ -131,6 +131,7 @@ std::unique_ptr<SceneObject> ObjectBuilder::BuildNode(const nlohmann::json& node
         FieldCodec<std::string>::Read(node["name"], name, *this);
     }
     auto object = std::make_unique<SceneObject>(name);
+    object->_builtFor = &_library.Context();  // load-time checks may read assets
     Apply(node, *object, false);
     return object;
 }

@@ -31,6 +31,7 @@ public:
     const Template* TryGet(const std::string& name);  // logs and gives null on a fault
     // The engine's layer names, for the "layer" of an object.
     const Layers& LayerNames() const;
+    Engine& Context() const { return _engine; }
 
 private:
     Engine& _engine;

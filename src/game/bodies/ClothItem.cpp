@@ -1,6 +1,8 @@
 #include "game/bodies/ClothItem.h"
 
 #include "game/bodies/RagdollItem.h"
+#include "engine/core/Register.h"
+
 
 namespace game {
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/core/Register.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Sprite.h"
@@ -101,7 +102,7 @@ void RagdollItem::Start() {
     for (size_t i = 0; i < _muscles.size(); ++i)
         for (size_t j = i + 1; j < _muscles.size(); ++j)
             if (_muscles[i].Collider && _muscles[j].Collider)
-                ka::Physics::IgnoreCollision(*_muscles[i].Collider, *_muscles[j].Collider);
+                ka::Physics(Context()).IgnoreCollision(*_muscles[i].Collider, *_muscles[j].Collider);
 
     _cachedForceRotation.clear();
     for (const Muscle& limb : _muscles) _cachedForceRotation.push_back(limb.Force);
@@ -202,7 +203,7 @@ void RagdollItem::Activate() {
 void RagdollItem::ClaimNearestGun() {
     if (!_centerActivateCollider || !_placeClaimedGun) return;
     const glm::vec2 center = _centerActivateCollider->GetTransform().Position2D();
-    for (ka::Collider* collider : ka::Physics::OverlapBox(center, pickUpBox, 0)) {
+    for (ka::Collider* collider : ka::Physics(Context()).OverlapBox(center, pickUpBox, 0)) {
         if (!collider->Object().CompareTag("Gun")) continue;
         IClaimable* gun = collider->Object().GetComponent<IClaimable>();
         if (!gun) return;

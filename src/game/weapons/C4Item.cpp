@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/core/Register.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "game/weapons/WeaponEffects.h"

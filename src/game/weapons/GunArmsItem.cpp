@@ -1,4 +1,6 @@
 #include "game/weapons/GunArmsItem.h"
+#include "engine/core/Register.h"
+
 
 namespace game {
 

@@ -1,8 +1,10 @@
 #include "game/weapons/GunItem.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Register.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "game/core/EventBus.h"
 #include "game/weapons/WeaponEffects.h"

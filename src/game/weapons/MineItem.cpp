@@ -1,6 +1,8 @@
 #include "game/weapons/MineItem.h"
 
+#include "engine/core/Register.h"
 #include "engine/core/SceneObject.h"
+#include "engine/physics/Collider.h"
 #include "game/weapons/WeaponEffects.h"
 
 namespace game {

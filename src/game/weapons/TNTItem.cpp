@@ -1,7 +1,10 @@
 #include "game/weapons/TNTItem.h"
 
 #include "engine/core/Engine.h"
+#include "engine/core/Register.h"
 #include "engine/core/SceneObject.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
 #include "game/core/EventBus.h"
 #include "game/weapons/Explosions.h"
 #include "game/weapons/WeaponEffects.h"

@@ -169,7 +169,7 @@ TEST_F(Variants, ChangeOnlyWhatDiffersAndLeaveTheBaseAsItWas) {
     Write("templates/BigDigger.json", R"({"base": "Digger", "name": "BigDigger",
       "children": [{"name": "Arm", "active": false}]})");
 
-    SceneObject* digger = Instantiate("Digger", {0, 0});
+    SceneObject* digger = Instantiate(*engine, "Digger", {0, 0});
     ASSERT_NE(digger, nullptr) << LastLoggedError();
     EXPECT_EQ(digger->Name(), "Digger");
     EXPECT_EQ(digger->TemplateName(), "Digger");
@@ -188,13 +188,13 @@ TEST_F(Variants, ChangeOnlyWhatDiffersAndLeaveTheBaseAsItWas) {
     ASSERT_EQ(digger->Children().size(), 3u);
     EXPECT_EQ(digger->Children()[2]->Name(), "Bucket");
 
-    SceneObject* big = Instantiate("BigDigger", {0, 0});
+    SceneObject* big = Instantiate(*engine, "BigDigger", {0, 0});
     ASSERT_NE(big, nullptr) << LastLoggedError();
     EXPECT_EQ(big->GetComponent<DataProbe>()->Label, "digger") << "a variant of a variant";
     EXPECT_FALSE(big->Find("Arm")->ActiveSelf());
     EXPECT_FLOAT_EQ(big->Find("Arm")->GetComponent<DataProbe>()->Mass, 3);
 
-    SceneObject* plain = Instantiate("Machine", {0, 0});
+    SceneObject* plain = Instantiate(*engine, "Machine", {0, 0});
     ASSERT_NE(plain, nullptr);
     EXPECT_EQ(plain->GetComponent<DataProbe>()->Label, "machine");
     EXPECT_EQ(plain->Children().size(), 2u);
@@ -210,7 +210,7 @@ TEST_F(Variants, NestedInstancesTakeOverridesWithPathsFromTheirFile) {
          "children": [{"name": "Arm", "components": [{"type": "DataProbe", "Partner": "Right/Arm"}]},
                       {"template": "Machine", "name": "Arm"}]},
         {"template": "Machine", "name": "Right"}]})");
-    SceneObject* yard = Instantiate("Yard", {0, 0});
+    SceneObject* yard = Instantiate(*engine, "Yard", {0, 0});
     ASSERT_NE(yard, nullptr) << LastLoggedError();
     SceneObject* left = yard->Find("Left");
     EXPECT_EQ(left->TemplateName(), "Machine");
@@ -226,9 +226,9 @@ TEST_F(Variants, NestedInstancesTakeOverridesWithPathsFromTheirFile) {
 
 TEST_F(Variants, RunTimeStateIsDumpedButNotTakenFromData) {
     Write("templates/Counter.json", R"({"base": "Machine", "name": "Counter"})");
-    Instantiate("Counter", {0, 0});
+    Instantiate(*engine, "Counter", {0, 0});
     engine->Frame(1 / 60.f);
-    const nlohmann::json probe = DumpScene()["objects"][0]["components"][0];
+    const nlohmann::json probe = DumpScene(*engine)["objects"][0]["components"][0];
     EXPECT_EQ(probe["Wakes"], 1);
     EXPECT_FALSE(TypeRegistry::Default().Find("DataProbe")->FindField("Label")->state);
     EXPECT_TRUE(TypeRegistry::Default().Find("DataProbe")->FindField("Wakes")->state);

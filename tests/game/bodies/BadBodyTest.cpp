@@ -21,7 +21,7 @@ TEST_F(BadBody, ABodyThatCannotHoldTogetherIsRefusedAtLoadNamingTheFileAndTheLim
                          Case{"HingeOutside", "HingeOutside/Head", "a body outside the ragdoll"},
                          Case{"PartSprite", "PartSprite/Head", "covers only part of its texture"}}) {
         try {
-            ka::TemplateLibrary::Default().Get(c.name);
+            ka::TemplateLibrary::Of(Context()).Get(c.name);
             ADD_FAILURE() << c.name << " was taken";
         } catch (const ka::LoadError& e) {
             const std::string message = e.what();
@@ -29,7 +29,7 @@ TEST_F(BadBody, ABodyThatCannotHoldTogetherIsRefusedAtLoadNamingTheFileAndTheLim
             EXPECT_NE(message.find(c.limb), std::string::npos) << message;
             EXPECT_NE(message.find(c.says), std::string::npos) << message;
         }
-        EXPECT_EQ(ka::Instantiate(c.name, {0, 0}, 0), nullptr) << c.name;
+        EXPECT_EQ(ka::Instantiate(Context(), c.name, {0, 0}, 0), nullptr) << c.name;
     }
 }
 

@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "engine/core/Time.h"
+#include "engine/core/Engine.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Texture.h"
 #include "BodiesFixture.h"
@@ -87,7 +87,7 @@ TEST_F(Balance, LimbsOfOneBodyNeverCollideWithEachOther) {
     const auto& limbs = body->Muscles();
     for (size_t i = 0; i < limbs.size(); ++i)
         for (size_t j = i + 1; j < limbs.size(); ++j)
-            EXPECT_TRUE(ka::Physics::IsIgnoringCollision(*limbs[i].Collider, *limbs[j].Collider))
+            EXPECT_TRUE(ka::Physics(Context()).IsIgnoringCollision(*limbs[i].Collider, *limbs[j].Collider))
                 << limbs[i].Body->Object().Name() << " and " << limbs[j].Body->Object().Name();
 }
 
@@ -106,7 +106,7 @@ TEST_F(Balance, EveryLimbPaintsIntoItsOwnPictureAndKeepsItsPristinePixels) {
     auto* painted = const_cast<ka::Texture*>(pictureOf(head).get());
     painted->SetPixel(5, 5, ka::Color{1, 0, 0, 1});
     EXPECT_NE(pictureOf(otherHead)->GetPixel(5, 5), (ka::Color{1, 0, 0, 1}));
-    EXPECT_NE(ka::Texture::Load("sprites/human/a_head.png")->GetPixel(5, 5), (ka::Color{1, 0, 0, 1}));
+    EXPECT_NE(ka::Texture::Load(Context().Assets(), "sprites/human/a_head.png")->GetPixel(5, 5), (ka::Color{1, 0, 0, 1}));
 }
 
 TEST_F(Balance, OnlyLimbsWithAHingeCacheTheirJoint) {

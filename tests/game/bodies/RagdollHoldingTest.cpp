@@ -12,10 +12,10 @@ protected:
         ka::SceneObject* object = Spawn("Bat", at);
         return object ? object->GetComponent<game::GunArmsItem>() : nullptr;
     }
-    static bool IgnoresEveryLimb(const game::RagdollItem& body, const game::GunArmsItem& bat) {
+    bool IgnoresEveryLimb(const game::RagdollItem& body, const game::GunArmsItem& bat) {
         const ka::Collider& collider = *bat.GetComponent<ka::Collider>();
         for (const game::Muscle& limb : body.Muscles())
-            if (!ka::Physics::IsIgnoringCollision(*limb.Collider, collider)) return false;
+            if (!ka::Physics(Context()).IsIgnoringCollision(*limb.Collider, collider)) return false;
         return true;
     }
 };
@@ -71,7 +71,7 @@ TEST_F(Holding, DroppingLetsTheBatGoAheadOfTheBodyFreeToBeTakenAgain) {
         EXPECT_FALSE(bat->IsClaim());
         EXPECT_FALSE(bat->GetComponent<ka::RigidBody>()->Kinematic);
         Frames(1);
-        EXPECT_FALSE(ka::Physics::IsIgnoringCollision(*Limb(*body, "Torso").Collider, *bat->GetComponent<ka::Collider>()));
+        EXPECT_FALSE(ka::Physics(Context()).IsIgnoringCollision(*Limb(*body, "Torso").Collider, *bat->GetComponent<ka::Collider>()));
     }
 }
 

@@ -77,7 +77,7 @@ TEST_F(Operations, TwoFlipsRestoreEveryLimbAndKeepTheHoldPointTurnedDown) {
 TEST_F(Operations, CollisionsToggleEveryLimbsLayerAndBack) {
     game::RagdollItem* body = SpawnHuman({0, 0});
     const int own = body->Object().Layer();
-    const int none = ka::Layers::NameToLayer("NoCollision");
+    const int none = Context().LayerNames().NameToLayer("NoCollision");
     for (const int expected : {none, own, none}) {
         body->Collision();
         for (const game::Muscle& limb : body->Muscles()) EXPECT_EQ(limb.Body->Object().Layer(), expected);

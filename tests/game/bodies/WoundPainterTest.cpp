@@ -50,13 +50,11 @@ TEST(WoundPainterTest, TheBoxScanPaintsExactlyThePixelsOfTheWholeScanWithTheSame
         const auto original = Limb(40, 30);
         const auto boxed = ka::Texture::CopyOf(*original);
         const auto whole = ka::Texture::CopyOf(*original);
-        ka::Random::Seed(99);
-        WoundPainter::PaintWound(*boxed, c.centre.x, c.centre.y, *c.rings);
-        const float nextAfterBox = ka::Random::Value();
-        ka::Random::Seed(99);
-        testsupport::PaintWoundFullScan(*whole, c.centre.x, c.centre.y, *c.rings);
+        ka::Random boxRandom(99), wholeRandom(99);
+        WoundPainter::PaintWound(*boxed, c.centre.x, c.centre.y, *c.rings, boxRandom);
+        testsupport::PaintWoundFullScan(*whole, c.centre.x, c.centre.y, *c.rings, wholeRandom);
         EXPECT_EQ(boxed->Bytes(), whole->Bytes()) << c.centre.x << "," << c.centre.y;
-        EXPECT_EQ(nextAfterBox, ka::Random::Value()) << "as many numbers drawn";
+        EXPECT_EQ(boxRandom.Value(), wholeRandom.Value()) << "as many numbers drawn";
     }
 }
 
@@ -79,7 +77,8 @@ TEST(WoundPainterTest, RingsPaintOnlyThePixelsTheirTestsLetThrough) {
     for (const Case& c : cases) {
         ka::Texture picture(9, 9, c.before);
         const ka::Color before = picture.GetPixel(4, 4);
-        WoundPainter::PaintWound(picture, 4, 4, *c.rings);
+        ka::Random random;
+        WoundPainter::PaintWound(picture, 4, 4, *c.rings, random);
         const ka::Color after = picture.GetPixel(4, 4);
         EXPECT_EQ(after != before, c.changed) << before.r << "," << before.a;
         EXPECT_NEAR(after.a, c.alphaAfter, 0.01f) << before.r << "," << before.a;
@@ -90,7 +89,7 @@ TEST(WoundPainterTest, RingsPaintOnlyThePixelsTheirTestsLetThrough) {
 class WoundCentreTest : public testsupport::GameTest {};
 
 TEST_F(WoundCentreTest, AWorldPointLandsOnThePixelUnderItWhateverTheLimbsTurnAndScale) {
-    ka::SceneObject* limb = ka::Engine::Get().CreateObject("Limb");
+    ka::SceneObject* limb = Context().CreateObject("Limb");
     auto* sprite = limb->AddComponent<ka::SpriteRenderer>();
     sprite->SetSprite(ka::Sprite::Create(std::make_shared<ka::Texture>(16, 32), {0, 0, 16, 32}));
     ka::Transform& t = limb->GetTransform();

@@ -240,13 +240,13 @@ TEST_F(GrabControllerTest, PausedAGroupDragKeepsEachOffsetWithItsItemWhenOneIsDe
     ka::SceneObject* b = Spawn("TestCrate", {0, 1});
     ka::SceneObject* c = Spawn("TestCrate", {2, 1});
     Frames(1);
-    Pause(true);
+    Pause(Context(), true);
     Down(0, {-3, 2.5f});
     Seconds(1.2f);
     Drag(0, {-3, 2.5f}, {3, 0}, 5);
     Up(0);
     Frames(1);
-    ASSERT_EQ(ka::Engine::Get().Find("Controllers")->GetComponent<SelectController>()->SelectedItems().size(), 3u);
+    ASSERT_EQ(Context().Find("Controllers")->GetComponent<SelectController>()->SelectedItems().size(), 3u);
 
     const glm::vec2 finger = At(c).Position2D();
     const glm::vec2 bFromFinger = At(b).Position2D() - finger;

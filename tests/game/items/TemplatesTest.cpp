@@ -61,7 +61,7 @@ TEST_F(Map, ItsPropsRestOnTheGroundBetweenTheWalls) {
     EXPECT_EQ(Context().LayerNames().NameToLayer("Wall"), 9);
     for (const char* part : {"Ground", "WallLeft", "WallRight"}) EXPECT_EQ(map->Find(part)->Layer(), 9) << part;
     for (const auto& decoration : map->Find("Scenery")->Children()) {
-        EXPECT_EQ(decoration->Layer(), ka::Layers::NameToLayer("Scenery")) << decoration->Name();
+        EXPECT_EQ(decoration->Layer(), Context().LayerNames().NameToLayer("Scenery")) << decoration->Name();
         EXPECT_EQ(decoration->GetComponent<ka::Collider>(), nullptr) << decoration->Name();
     }
 }

@@ -11,8 +11,8 @@ namespace {
 
 class PlayFeel : public testsupport::PlayFixture {
 protected:
-    static ka::Camera& Cam() { return *ka::Camera::Main(); }
-    static glm::vec2 CameraAt() { return Cam().GetTransform().Position2D(); }
+    ka::Camera& Cam() { return *ka::Camera::Main(Context()); }
+    glm::vec2 CameraAt() { return Cam().GetTransform().Position2D(); }
 };
 
 TEST_F(PlayFeel, AFingerOnTheGroundPansTheView) {

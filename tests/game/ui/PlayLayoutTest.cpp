@@ -29,7 +29,7 @@ protected:
         screenSize = GetParam().size;
         PlayFixture::SetUp();
     }
-    static Box ScreenBox(const std::string& path) {
+    Box ScreenBox(const std::string& path) {
         const auto corners = Rect(path).GetScreenCorners();
         Box box{corners[0], corners[0]};
         for (glm::vec2 c : corners) box = {glm::min(box.lo, c), glm::max(box.hi, c)};
@@ -100,7 +100,7 @@ TEST_P(PlayLayout, ButtonsTakeAThumbAndLabelsReadAtTwentyPixels) {
 }
 
 TEST_P(PlayLayout, AtTheStartingZoomEveryWorldTexelIsWholeScreenPixels) {
-    const float pixelsPerTexel = ka::Camera::Main()->PixelsPerUnit() / 32;
+    const float pixelsPerTexel = ka::Camera::Main(Context())->PixelsPerUnit() / 32;
     EXPECT_GE(pixelsPerTexel, 1);
     EXPECT_NEAR(pixelsPerTexel, std::round(pixelsPerTexel), 1e-4f);
 }

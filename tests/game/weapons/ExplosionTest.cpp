@@ -52,7 +52,7 @@ TEST_F(ExplosionTest, SweepPushesBodiesTellsTheirItemsAndSparesWallsAndBodilessC
     DamageProbe* bodiless = Probe({0, 7}, false);
     // Its centre lies outside the circle, its collider reaches in: told, not pushed.
     DamageProbe* edge = Probe({5.3f, 5});
-    ka::SceneObject* centre = ka::Engine::Get().CreateObject("Centre");
+    ka::SceneObject* centre = Context().CreateObject("Centre");
     centre->GetTransform().SetPosition({0, 5, 0});
     Frames(1);
 
@@ -72,11 +72,11 @@ TEST_F(ExplosionTest, SweepPushesBodiesTellsTheirItemsAndSparesWallsAndBodilessC
 TEST_F(ExplosionTest, ABodyWithThreeCollidersInsideIsPushedAndToldOncePerCollider) {
     DamageProbe* probe = Probe({2, 5}, true, 1);
     for (float dy : {-0.6f, 0.6f}) {
-        ka::SceneObject* limb = ka::Engine::Get().CreateObject("Limb", &probe->Object());
+        ka::SceneObject* limb = Context().CreateObject("Limb", &probe->Object());
         limb->GetTransform().SetLocalPosition({0, dy, 0});
         limb->AddComponent<ka::CircleCollider>()->Radius = 0.2f;
     }
-    ka::SceneObject* centre = ka::Engine::Get().CreateObject("Centre");
+    ka::SceneObject* centre = Context().CreateObject("Centre");
     centre->GetTransform().SetPosition({0, 5, 0});
     Frames(1);
 

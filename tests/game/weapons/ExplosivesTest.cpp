@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "engine/audio/Mixer.h"
-#include "engine/core/Time.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraShake.h"
@@ -29,7 +29,7 @@ protected:
     }
     void TearDown() override {
         game::EventBus::OnDestroySceneObject.Remove(_listener);
-        ka::Time::SetTimeScale(1);
+        Time().SetTimeScale(1);
         WeaponsFixture::TearDown();
     }
     // A charge resting on the ground with a floating probe beside it, within its blast.
@@ -54,7 +54,7 @@ TEST_F(ExplosivesTest, TNTBlastsAfterItsDelayPushesAndWoundsThenGoesASecondLater
     TNTItem* tnt = Charge<TNTItem>("TNT");
     DamageProbe* probe = Probe({2, 0.6f});
     ka::SceneObject* fuse = tnt->Object().Find("Fuse");
-    const int voices = ka::Mixer::Main().VoiceCount();
+    const int voices = Context().Get<ka::Mixer>().VoiceCount();
 
     tnt->Activate();
     EXPECT_FALSE(fuse->ActiveSelf()) << "the fuse is hidden as it is lit";
@@ -65,13 +65,13 @@ TEST_F(ExplosivesTest, TNTBlastsAfterItsDelayPushesAndWoundsThenGoesASecondLater
     EXPECT_TRUE(Blasted(*tnt));
     ASSERT_EQ(probe->tnt.size(), 1u);
     EXPECT_GT(Momentum(*probe).x, 1);
-    EXPECT_EQ(ka::Mixer::Main().VoiceCount(), voices + 1) << "the blast is heard";
+    EXPECT_EQ(Context().Get<ka::Mixer>().VoiceCount(), voices + 1) << "the blast is heard";
     EXPECT_EQ(announced, std::vector<std::string>{"TNT"}) << "let go of at the blast";
 
     Seconds(0.8f);
-    ASSERT_NE(ka::Engine::Get().Find("TNT"), nullptr);
+    ASSERT_NE(Context().Find("TNT"), nullptr);
     Seconds(0.3f);
-    EXPECT_EQ(ka::Engine::Get().Find("TNT"), nullptr);
+    EXPECT_EQ(Context().Find("TNT"), nullptr);
     EXPECT_EQ(announced, (std::vector<std::string>{"TNT", "TNT"}));
     EXPECT_EQ(probe->tnt.size(), 1u);
 }
@@ -120,8 +120,8 @@ TEST_F(ExplosivesTest, AChargeDeletedOrDestroyedDuringItsCountdownNeverBlasts) {
     Seconds(2);
     EXPECT_TRUE(left->tnt.empty());
     EXPECT_TRUE(right->tnt.empty());
-    EXPECT_EQ(ka::Engine::Get().Find("TNT"), nullptr);
-    EXPECT_EQ(ka::Engine::Get().Find("C4"), nullptr);
+    EXPECT_EQ(Context().Find("TNT"), nullptr);
+    EXPECT_EQ(Context().Find("C4"), nullptr);
 }
 
 TEST_F(ExplosivesTest, CountdownsRunInGameTimeOnWhileThePhysicsIsPausedAndStretchInSlowMotion) {
@@ -133,7 +133,7 @@ TEST_F(ExplosivesTest, CountdownsRunInGameTimeOnWhileThePhysicsIsPausedAndStretc
 
     runtime->Physics().SetMode(ka::SimulationMode::FixedUpdate);
     TNTItem* slow = Charge<TNTItem>("TNT", 6);
-    ka::Time::SetTimeScale(0.5f);
+    Time().SetTimeScale(0.5f);
     slow->Activate();
     Seconds(5.8f);
     EXPECT_FALSE(Blasted(*slow));
@@ -147,7 +147,7 @@ TEST_F(ExplosivesTest, C4CountsDownOnItsLabelSecondBySecondThenBlasts) {
     DamageProbe* probe = Probe({2, 0.6f});
     EXPECT_FALSE(label->Object().ActiveSelf());
 
-    const double start = ka::Time::GameTime();
+    const double start = Time().GameTime();
     c4->Activate();
     std::vector<std::string> shown;
     for (int frame = 0; frame < 4 * 60 + 10 && !Blasted(*c4); ++frame) {
@@ -155,11 +155,11 @@ TEST_F(ExplosivesTest, C4CountsDownOnItsLabelSecondBySecondThenBlasts) {
         Frames(1);
     }
     EXPECT_EQ(shown, (std::vector<std::string>{"03", "02", "01"}));
-    EXPECT_NEAR(ka::Time::GameTime() - start, 3, 0.05) << "blasts three seconds after it was set";
+    EXPECT_NEAR(Time().GameTime() - start, 3, 0.05) << "blasts three seconds after it was set";
     EXPECT_FALSE(label->Object().ActiveSelf());
     EXPECT_EQ(probe->tnt.size(), 1u);
     Seconds(1.1f);
-    EXPECT_EQ(ka::Engine::Get().Find("C4"), nullptr);
+    EXPECT_EQ(Context().Find("C4"), nullptr);
 }
 
 TEST_F(ExplosivesTest, C4WithNoCountBlastsInTheStepItIsSet) {
@@ -211,7 +211,7 @@ TEST_F(ExplosivesTest, AMineIsSetOffByTheFirstThingIntoItsRegionAndLaterOnesChan
 
 TEST_F(ExplosivesTest, ABlastShakesTheCameraAFewPixelsAndPutsItBackWhereItWas) {
     ka::CameraShake::Allowed = true;
-    ka::Camera* camera = ka::Camera::Main();
+    ka::Camera* camera = ka::Camera::Main(Context());
     const glm::vec3 rest = camera->GetTransform().Position();
     C4Item* c4 = Charge<C4Item>("C4Now");
     c4->Activate();

@@ -108,7 +108,7 @@ TEST_F(GunTest, RepeatedHitsOnOneObjectReuseItsItemUntilAnotherObjectIsHit) {
     GunItem* gun = Gun();
     DamageProbe* first = Probe({4, 10});
     DamageProbe* second = Probe({8, 10});
-    ka::SceneObject* part = ka::Engine::Get().CreateObject("Part", &first->Object());
+    ka::SceneObject* part = Context().CreateObject("Part", &first->Object());
     part->GetTransform().SetPosition({4, muzzleHeight, 0});
     part->AddComponent<ka::BoxCollider>();
     DamageProbe* other = Probe({0, muzzleHeight + 3});
@@ -151,11 +151,11 @@ public:
 
 TEST_F(GunTest, AHeldGunFollowsTheHandPassesThroughTheHolderAndIgnoresFreeze) {
     GunItem* gun = SpawnAs<GunItem>("Pistol", {0, 3});
-    ka::SceneObject* body = ka::Engine::Get().CreateObject("Holder");
+    ka::SceneObject* body = Context().CreateObject("Holder");
     auto* holder = body->AddComponent<Holder>();
     std::vector<game::Muscle> limbs(2);
     for (int i = 0; i < 2; ++i) {
-        ka::SceneObject* limb = ka::Engine::Get().CreateObject("Limb", body);
+        ka::SceneObject* limb = Context().CreateObject("Limb", body);
         limb->GetTransform().SetPosition({0.2f * i, 3, 0});
         limbs[i].Body = limb->AddComponent<ka::RigidBody>();
         limbs[i].Collider = limb->AddComponent<ka::BoxCollider>();
@@ -167,13 +167,13 @@ TEST_F(GunTest, AHeldGunFollowsTheHandPassesThroughTheHolderAndIgnoresFreeze) {
     gun->Claim(muscles, *holder);
     EXPECT_TRUE(gun->IsClaim());
     EXPECT_TRUE(BodyOf(*gun).Kinematic);
-    for (game::Muscle* m : muscles) EXPECT_TRUE(ka::Physics::IsIgnoringCollision(*m->Collider, own));
+    for (game::Muscle* m : muscles) EXPECT_TRUE(ka::Physics(Context()).IsIgnoringCollision(*m->Collider, own));
     gun->Freeze();
     EXPECT_FALSE(gun->IsFreeze());
 
     gun->UnClaim(muscles, *holder);
     EXPECT_FALSE(BodyOf(*gun).Kinematic);
-    for (game::Muscle* m : muscles) EXPECT_FALSE(ka::Physics::IsIgnoringCollision(*m->Collider, own));
+    for (game::Muscle* m : muscles) EXPECT_FALSE(ka::Physics(Context()).IsIgnoringCollision(*m->Collider, own));
 
     gun->Claim(muscles, *holder);
     gun->Delete();

@@ -29,14 +29,14 @@ TEST_F(WeaponDataTest, MistakesInAWeaponsTemplateAreRefusedAtLoadNamingTheFileAn
     };
     for (const Case& c : cases) {
         try {
-            ka::TemplateLibrary::Default().Get(c.name);
+            ka::TemplateLibrary::Of(Context()).Get(c.name);
             ADD_FAILURE() << c.name << " loaded";
         } catch (const ka::LoadError& e) {
             EXPECT_EQ(e.File(), std::string("templates/") + c.name + ".json");
             EXPECT_EQ(e.Where(), c.where) << c.name;
             EXPECT_NE(std::string(e.what()).find(c.says), std::string::npos) << e.what();
         }
-        EXPECT_EQ(ka::Instantiate(c.name, {0, 2}), nullptr) << "nothing is built of it";
+        EXPECT_EQ(ka::Instantiate(Context(), c.name, {0, 2}), nullptr) << "nothing is built of it";
     }
 }
 

@@ -54,7 +54,7 @@ protected:
 
     // A box of one unit with a body (unless static) and a probe on it, floating where it is put.
     DamageProbe* Probe(glm::vec2 at, bool withBody = true, float mass = 1) {
-        ka::SceneObject* object = ka::Engine::Get().CreateObject("Probe");
+        ka::SceneObject* object = Context().CreateObject("Probe");
         object->GetTransform().SetPosition({at, 0});
         if (withBody) {
             auto* body = object->AddComponent<ka::RigidBody>();
