@@ -7,7 +7,7 @@ else
   WERROR := OFF
 endif
 
-.PHONY: run test build bench setup sprites sounds clips docs clean
+.PHONY: run test build bench setup sprites sounds clips docs clean web web-run web-test web-bench
 
 setup:
 	@./scripts/setup
@@ -30,9 +30,39 @@ bench: setup
 	@cmake --build build/bench -j $(JOBS)
 	@for b in build/bench/bench_*; do echo "== $$b"; $$b; done
 
+# The browser build: build/web is the whole page (index.html, knockabout.js/.wasm/.data, the
+# manifest, icons and service worker), ready for any static web server. The libraries are built
+# for WebAssembly from Debian's sources once, into build/web-deps.
+WEB_ENV := NODE_PATH=/usr/share/nodejs
+web:
+	@./scripts/setup web
+	@JOBS=$(JOBS) ./scripts/web-deps
+	@$(WEB_ENV) emcmake cmake -S . -B build/web-build -G Ninja -DCMAKE_BUILD_TYPE=Release \
+	  -DKA_WERROR=$(WERROR) $(CMAKE_FLAGS) >/dev/null
+	@$(WEB_ENV) cmake --build build/web-build -j $(JOBS)
+
+web-run: web
+	@node scripts/web-serve.mjs build/web
+
+# The browser tests (headless Chromium playing the page by touch) and the browser benchmark. A
+# scenario runs in the desktop game too, for comparison: KNOCKABOUT_EXE names which one.
+KNOCKABOUT_EXE ?= build/release/knockabout
+web-test: web
+	@[ -x $(KNOCKABOUT_EXE) ] || $(MAKE) build
+	@./scripts/setup web-test
+	@cd tests/web && npm ci --no-audit --no-fund --loglevel=error
+	@KNOCKABOUT_EXE=$(abspath $(KNOCKABOUT_EXE)) node --test --test-concurrency=1 tests/web/
+
+web-bench: web
+	@./scripts/setup web-test
+	@cd tests/web && npm ci --no-audit --no-fund --loglevel=error
+	@node bench/web/frame_times.mjs
+
 # Re-makes the PNGs from their pixel-art sources, and the interface sounds.
 sprites: build
 	./build/release/pixelart --all assets/sprites
+	./build/release/pixelart --scale 6 web/icon.px web/icon-192.png
+	./build/release/pixelart --scale 16 web/icon.px web/icon-512.png
 
 sounds: build
 	./build/release/soundsynth assets/sounds

@@ -5,6 +5,9 @@
 
 namespace app {
 
+// The scene the game opens on.
+inline constexpr const char* FirstScene = "Play";
+
 struct CommandLine {
     bool headless = false;
     bool help = false;

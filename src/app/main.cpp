@@ -12,10 +12,6 @@
 #include "engine/loop/QuitSignals.h"
 #include "game/GameTypes.h"
 
-namespace {
-constexpr const char* firstScene = "Play";
-}
-
 int main(int argc, char** argv) {
     app::CommandLine cl;
     try {
@@ -47,7 +43,7 @@ int main(int argc, char** argv) {
         if (cl.assets) options.assetOverlay = *cl.assets;
         ka::Runtime runtime(options);
 
-        const std::string scene = cl.scene.value_or(scenario ? "" : firstScene);
+        const std::string scene = cl.scene.value_or(scenario ? "" : app::FirstScene);
         if (!scene.empty() && !ka::LoadSceneNow(runtime.GetEngine(), scene)) {
             std::fprintf(stderr, "knockabout: the scene \"%s\" cannot be loaded\n", scene.c_str());
             return 1;

@@ -1,5 +1,6 @@
 // pixelart: turns text pixel-art sources (.px) into the PNGs the game loads.
 //   pixelart SRC.px OUT.png          one picture
+//   pixelart --scale N SRC.px OUT.png  one picture, every pixel of it N x N (the page's icons)
 //   pixelart --all FOLDER            every .px under FOLDER to the .png beside it
 //   pixelart --sheet OUT.png FOLDER  every .png under FOLDER on one sheet, enlarged 4x
 
@@ -8,6 +9,7 @@
 #include "PixelArtSource.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -21,14 +23,23 @@ int Usage()
 {
     std::fprintf(stderr,
                  "usage: pixelart SRC.px OUT.png\n"
+                 "       pixelart --scale N SRC.px OUT.png\n"
                  "       pixelart --all FOLDER\n"
                  "       pixelart --sheet OUT.png FOLDER\n");
     return 2;
 }
 
-void Convert(const std::string& source, const std::string& target)
+void Convert(const std::string& source, const std::string& target, int scale = 1)
 {
-    ka::PixelArtPng::Save(ka::PixelArtSource::Load(source), target);
+    const ka::PixelArtImage image = ka::PixelArtSource::Load(source);
+    ka::PixelArtImage large{image.width * scale, image.height * scale, image.frameCount, {}};
+    large.pixels.reserve(static_cast<size_t>(large.width) * large.height);
+    for (int y = 0; y < large.height; ++y) {
+        for (int x = 0; x < large.width; ++x) {
+            large.pixels.push_back(image.At(x / scale, y / scale));
+        }
+    }
+    ka::PixelArtPng::Save(large, target);
 }
 
 // Converts every source it can and reports each failure, so one bad file does not hide the rest.
@@ -69,6 +80,14 @@ int main(int argc, char** argv)
         }
         if (args.size() == 3 && args[0] == "--sheet") {
             ka::PixelArtPng::Save(ka::ContactSheet::Make(args[2], kSheetZoom), args[1]);
+            return 0;
+        }
+        if (args.size() == 4 && args[0] == "--scale") {
+            const int scale = std::atoi(args[1].c_str());
+            if (scale < 1 || scale > 64) {
+                return Usage();
+            }
+            Convert(args[2], args[3], scale);
             return 0;
         }
         if (args.size() == 2 && args[0].rfind("--", 0) != 0) {

@@ -4,8 +4,10 @@
 #include "engine/automation/Runtime.h"
 #include "engine/automation/Scenario.h"
 #include "engine/automation/StepArgs.h"
+#include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/data/Instantiate.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/data/StateDump.h"
@@ -74,6 +76,26 @@ const bool registered = [] {
         SceneObject* object = rt.GetEngine().Find(path);
         if (!object) throw ScenarioError("no object at \"" + path + "\"");
         object->Destroy();
+    });
+    // {"call": "Settings", "component": "Settings", "method": "SetSound", "argument": 0.5}: a method
+    // the component declares for data to call, as an interface listener would call it.
+    Scenario::AddStep("call", {"component", "method", "argument"}, [](Runtime& rt, const nlohmann::json& step) {
+        const std::string path = steps::String(step, "call");
+        const std::string typeName = steps::String(step, "component");
+        const std::string methodName = steps::String(step, "method");
+        SceneObject* object = rt.GetEngine().Find(path);
+        if (!object) throw ScenarioError("no object at \"" + path + "\"");
+        const TypeInfo* type = TypeRegistry::Default().Find(typeName);
+        if (!type) throw ScenarioError("no component type \"" + typeName + "\"");
+        const MethodInfo* method = type->FindMethod(methodName);
+        if (!method || !method->call)
+            throw ScenarioError("the component type \"" + typeName + "\" has no method \"" + methodName + "\" to call");
+        for (const auto& component : object->Components())
+            if (component->Type() && component->Type()->IsA(*type)) {
+                method->call(*component, steps::Has(step, "argument") ? step["argument"] : nlohmann::json());
+                return;
+            }
+        throw ScenarioError("the object \"" + path + "\" has no " + typeName);
     });
     return true;
 }();

@@ -8,6 +8,7 @@
 #include "engine/automation/Runtime.h"
 #include "engine/core/LoadError.h"
 #include "engine/data/JsonFile.h"
+#include "engine/loop/GameLoop.h"
 
 namespace ka {
 namespace {
@@ -64,11 +65,15 @@ Scenario Scenario::Load(const std::filesystem::path& file) {
     if (!in) throw ScenarioError(file.string() + ": cannot open the scenario file");
     std::ostringstream text;
     text << in.rdbuf();
+    return Parse(text.str(), file);
+}
+
+Scenario Scenario::Parse(const std::string& text, const std::filesystem::path& file) {
     Scenario scenario;
     scenario._file = file;
     nlohmann::json root;
     try {
-        root = ParseJson(text.str(), file.string());
+        root = ParseJson(text, file.string());
     } catch (const LoadError& e) {
         throw ScenarioError(e.what());
     }
@@ -91,6 +96,13 @@ Scenario Scenario::Load(const std::filesystem::path& file) {
 }
 
 void Scenario::Run(Runtime& runtime) const {
+    // Every frame of the fixed length for the run, then back to the loop's own clock.
+    struct FixedFrames {
+        GameLoop& loop;
+        std::optional<float> before;
+        ~FixedFrames() { loop.SetFixedFrameTime(before); }
+    } fixed{runtime.Loop(), runtime.Loop().FixedFrameTime()};
+    runtime.Loop().SetFixedFrameTime(runtime.Options().headlessFrameTime);
     for (size_t i = 0; i < _steps.size(); ++i) {
         if (runtime.Loop().QuitRequested()) return;  // the rest of the run is not wanted
         const auto& step = _steps[i];

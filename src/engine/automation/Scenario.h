@@ -27,8 +27,10 @@ public:
 
     // Reads and checks the file; throws ScenarioError naming the file and the step at fault.
     static Scenario Load(const std::filesystem::path& file);
-    // Runs every step in order; throws ScenarioError at the first that fails. A quit (a signal)
-    // ends the run after the step under way.
+    // The same from text (a browser page hands it over); `source` names it in messages.
+    static Scenario Parse(const std::string& text, const std::filesystem::path& source);
+    // Runs every step in order, every frame of the fixed length even with a window; throws
+    // ScenarioError at the first that fails. A quit (a signal) ends the run after the step under way.
     void Run(Runtime& runtime) const;
 
     const std::filesystem::path& File() const { return _file; }

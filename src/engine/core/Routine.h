@@ -1,5 +1,19 @@
 #pragma once
+// Emscripten's C++ library still has coroutines only under their draft name; the compiler finds
+// the promise machinery in either place.
+#if __has_include(<coroutine>)
 #include <coroutine>
+namespace ka::coro {
+using std::coroutine_handle;
+using std::suspend_always;
+}  // namespace ka::coro
+#else
+#include <experimental/coroutine>
+namespace ka::coro {
+using std::experimental::coroutine_handle;
+using std::experimental::suspend_always;
+}  // namespace ka::coro
+#endif
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -24,14 +38,14 @@ public:
         std::function<bool()> until;
 
         Routine get_return_object() {
-            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+            return Routine(coro::coroutine_handle<promise_type>::from_promise(*this));
         }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        coro::suspend_always initial_suspend() noexcept { return {}; }
+        coro::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception();
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = coro::coroutine_handle<promise_type>;
 
     Routine() = default;
     explicit Routine(Handle handle) : _handle(handle) {}

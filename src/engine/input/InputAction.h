@@ -17,7 +17,7 @@ class InputSystem;
 // A named action fed by its bound touch controls. Enabled actions are processed by the input
 // system they were enabled on at the start of every frame: notices are sent from there, never from Enable itself,
 // so listeners added just after enabling still hear the initial state check.
-class InputAction : private InteractionSink {
+class InputAction final : private InteractionSink {
 public:
     InputAction(std::string name, InputActionType type, std::string expectedControlType,
                 std::string interactions, bool initialStateCheck);

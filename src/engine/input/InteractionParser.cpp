@@ -1,6 +1,7 @@
 #include "engine/input/InteractionParser.h"
 
-#include <charconv>
+#include <cerrno>
+#include <cstdlib>
 #include <map>
 #include <string>
 
@@ -27,9 +28,12 @@ Parameters ParseParameters(std::string_view list, std::string_view interaction) 
         const size_t eq = entry.find('=');
         const std::string_view key = Trim(entry.substr(0, eq));
         const std::string_view text = eq == std::string_view::npos ? std::string_view{} : Trim(entry.substr(eq + 1));
-        double value = 0;
-        const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-        if (key.empty() || text.empty() || ec != std::errc() || end != text.data() + text.size())
+        // strtod rather than from_chars: Emscripten's C++ library reads no floating point there.
+        const std::string number(text);
+        char* end = nullptr;
+        errno = 0;
+        const double value = std::strtod(number.c_str(), &end);
+        if (key.empty() || text.empty() || errno != 0 || end != number.c_str() + number.size())
             throw InteractionSyntaxError("expected name=number in the parameters of " + std::string(interaction) +
                                          ", got \"" + std::string(entry) + "\"");
         out[std::string(key)] = value;

@@ -13,6 +13,8 @@ struct ScreenMapping {
     glm::vec2 screenSize{1280, 720};
 
     glm::vec2 Map(glm::vec2 windowPoint, glm::vec2 windowSize) const;
+    // The other way: where a point of the logical screen shows in the window.
+    glm::vec2 Unmap(glm::vec2 screenPoint, glm::vec2 windowSize) const;
     // The size of SDL's window with that id; the logical screen's size when there is none (headless
     // runs, events made up by tests), so coordinates then pass through unscaled.
     glm::vec2 WindowSize(std::uint32_t windowId) const;

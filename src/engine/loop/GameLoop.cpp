@@ -10,6 +10,11 @@ namespace ka {
 GameLoop::GameLoop(Engine& engine, std::optional<float> fixedFrameTime)
     : _engine(engine), _fixedFrameTime(fixedFrameTime), _lastTicks(SDL_GetPerformanceCounter()) {}
 
+void GameLoop::SetFixedFrameTime(std::optional<float> frameTime) {
+    if (_fixedFrameTime && !frameTime) _lastTicks = SDL_GetPerformanceCounter();
+    _fixedFrameTime = frameTime;
+}
+
 bool GameLoop::QuitRequested() const { return _engine.QuitRequested() || QuitSignals::Received(); }
 
 float GameLoop::NextFrameTime() {

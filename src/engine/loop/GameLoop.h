@@ -34,6 +34,9 @@ public:
     bool QuitRequested() const;
     // The frame time of headless runs; none when frames follow the real clock.
     std::optional<float> FixedFrameTime() const { return _fixedFrameTime; }
+    // Scripted runs fix it for their length, with a window as without. Back on the real clock, the
+    // next frame counts from this moment.
+    void SetFixedFrameTime(std::optional<float> frameTime);
 
 private:
     float NextFrameTime();

@@ -8,6 +8,8 @@
 #include <sstream>
 #include <system_error>
 
+#include "engine/store/PersistentFiles.h"
+
 namespace ka {
 namespace {
 
@@ -77,6 +79,7 @@ bool KeyValueStore::Save() {
         error = "cannot create " + _file.parent_path().string() + ": " + folderError.message();
     } else if (EncodeStoreValues(_values, text, error) &&
                WriteFileAtomically(_file, text, error, _saveHook)) {
+        SyncPersistentFiles();
         return true;
     }
     std::cerr << "KeyValueStore: saving " << _file << " failed: " << error << "\n";

@@ -162,10 +162,14 @@ void Ui::PointerUp(int slot, glm::vec2 screen) {
     if (PointerHandler* drag = p.drag.Get(); drag && p.dragging) drag->OnEndDrag(e);
 }
 
-std::optional<glm::vec2> Ui::FindElement(std::string_view path) const {
+const RectTransform* Ui::FindRect(std::string_view path) const {
     SceneObject* object = _engine.Find(path);
-    if (!object || !object->ActiveInHierarchy()) return std::nullopt;
-    auto* rect = object->GetComponent<RectTransform>();
+    if (!object || !object->ActiveInHierarchy()) return nullptr;
+    return object->GetComponent<RectTransform>();
+}
+
+std::optional<glm::vec2> Ui::FindElement(std::string_view path) const {
+    const RectTransform* rect = FindRect(path);
     if (!rect) return std::nullopt;
     return rect->ScreenCenter();
 }

@@ -17,6 +17,7 @@ class Canvas;
 class Graphic;
 class Renderer;
 class SceneObject;
+class RectTransform;
 
 // One element under a screen point.
 struct UiHit {
@@ -59,7 +60,9 @@ public:
     void PointerUp(int slot, glm::vec2 screen);
     bool IsPointerDown(int slot) const;
 
-    // The screen centre of the interface rectangle at the scene path; none when missing.
+    // The interface rectangle at the scene path while it shows; null when missing or hidden.
+    const RectTransform* FindRect(std::string_view path) const;
+    // Its screen centre; none when missing or hidden.
     std::optional<glm::vec2> FindElement(std::string_view path) const;
     // Clicks the button at the path as a finger would; false when there is none, or it is hidden
     // or not interactable.

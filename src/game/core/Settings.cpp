@@ -24,7 +24,12 @@ void Settings::Declare(ka::Fields<Settings>& f) {
         .Field("StartPostProcessing", &Settings::StartPostProcessing)
         .State("_cachedSound", &Settings::_cachedSound)
         .State("_cachedScaleTime", &Settings::_cachedScaleTime)
-        .State("_cachedZoomSensativity", &Settings::_cachedZoomSensativity);
+        .State("_cachedZoomSensativity", &Settings::_cachedZoomSensativity)
+        // What the settings screen's sliders and toggle call.
+        .Method("SetZoomSensativity", &Settings::SetZoomSensativity)
+        .Method("SetScaleTime", &Settings::SetScaleTime)
+        .Method("SetSound", &Settings::SetSound)
+        .Method("SetPostProcessing", &Settings::SetPostProcessing);
 }
 
 void Settings::Awake() {

@@ -8,7 +8,7 @@ class SceneObject;
 namespace game {
 
 class ILiftable;
-class Muscle;
+struct Muscle;
 
 // A hand-held weapon that a ragdoll can hold.
 class IClaimable {

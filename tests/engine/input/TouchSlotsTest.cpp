@@ -174,6 +174,10 @@ TEST_P(Letterbox, WindowPointsLandWhereTheRendererDrewTheScreen) {
     const glm::vec2 got = mapping.Map(GetParam().point, GetParam().window);
     EXPECT_NEAR(got.x, GetParam().screen.x, 1e-3);
     EXPECT_NEAR(got.y, GetParam().screen.y, 1e-3);
+    // Back again: where a browser page finds an interface element in the window.
+    const glm::vec2 back = mapping.Unmap(got, GetParam().window);
+    EXPECT_NEAR(back.x, GetParam().point.x, 1e-3);
+    EXPECT_NEAR(back.y, GetParam().point.y, 1e-3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, Letterbox,
