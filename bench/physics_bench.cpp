@@ -167,3 +167,28 @@ BENCHMARK(BM_Chain)->Iterations(Rounds)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PyramidAndChain)->Iterations(Rounds)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+namespace ka {
+namespace {
+
+// The drawing of 1,000 moving bodies between two steps, once a frame: the physics' late update,
+// which for an engine-stepped world is the interpolation and nothing else.
+void BM_InterpolateThousandBodies(benchmark::State& state) {
+    Engine engine;
+    PhysicsWorld& world = engine.Emplace<PhysicsWorld>();
+    world.SetGravity({0, 0});
+    for (int i = 0; i < 1000; ++i) {
+        SceneObject* o = engine.CreateObject("Drifter");
+        o->GetTransform().SetPosition({static_cast<float>(i % 40) * 2, static_cast<float>(i / 40) * 2, 0});
+        auto* body = o->AddComponent<RigidBody>();
+        o->AddComponent<BoxCollider>();
+        body->SetVelocity({0.5f, 0.25f});
+        body->SetAngularVelocity(45);
+    }
+    for (int i = 0; i < 3; ++i) engine.Frame(1.0f / 60);
+    for (auto _ : state) world.LateUpdate();
+}
+BENCHMARK(BM_InterpolateThousandBodies)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace ka

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "engine/core/Lifetime.h"
@@ -50,9 +51,11 @@ protected:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void FixedUpdate() {}
-    virtual void LateUpdate() {}
+    // These three say, when they run, that the type has none of its own, and the engine stops
+    // calling them: a frame visits only the components that have work in it.
+    virtual void Update() { _noHook |= NoUpdate; }
+    virtual void FixedUpdate() { _noHook |= NoFixedUpdate; }
+    virtual void LateUpdate() { _noHook |= NoLateUpdate; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
@@ -69,6 +72,8 @@ private:
     bool _enableNotified = false;  // OnEnable was called and OnDisable not yet
     bool _registered = false;
     bool _destroying = false;
+    enum : std::uint8_t { NoUpdate = 1, NoFixedUpdate = 2, NoLateUpdate = 4 };
+    std::uint8_t _noHook = 0;
 };
 
 }  // namespace ka

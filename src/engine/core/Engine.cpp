@@ -89,19 +89,23 @@ void Engine::Register(Component& component) {
     if (component._registered) return;
     component._registered = true;
     if (!component._type) component._type = TypeRegistry::Default().Find(typeid(component));
-    _components.push_back(&component);
+    _updating.push_back(&component);
+    _fixedUpdating.push_back(&component);
+    _lateUpdating.push_back(&component);
     _pendingStart.push_back(&component);
 }
 
 void Engine::NotifyEnable(Component& c) {
     if (c._enableNotified || !c._enabled || !c._awake || !c._object->_activeInHierarchy) return;
     c._enableNotified = true;
+    ++_structureVersion;
     c.OnEnable();
 }
 
 void Engine::NotifyDisable(Component& c) {
     if (!c._enableNotified) return;
     c._enableNotified = false;
+    ++_structureVersion;
     c.OnDisable();
 }
 
@@ -191,7 +195,9 @@ void Engine::TearDown(SceneObject& object) {
 void Engine::CompactComponents() {
     if (!_componentsDirty) return;
     auto gone = [](Component* c) { return !c->_registered; };
-    std::erase_if(_components, gone);
+    std::erase_if(_updating, gone);
+    std::erase_if(_fixedUpdating, gone);
+    std::erase_if(_lateUpdating, gone);
     std::erase_if(_pendingStart, gone);
     _componentsDirty = false;
 }
@@ -208,28 +214,17 @@ void Engine::RunStarts() {
     std::erase_if(_pendingStart, [](Component* c) { return c->_started || !c->_registered; });
 }
 
-void Engine::FixedUpdates() {
-    const size_t count = _components.size();
+void Engine::RunHook(std::vector<Component*>& list, Hook hook, std::uint8_t noHook) {
+    // Components made during the walk wait for the next one.
+    const size_t count = list.size();
+    bool found = false;
     for (size_t i = 0; i < count; ++i) {
-        Component* c = _components[i];
-        if (c->_started && c->_enableNotified && !c->_object->_destroying) c->FixedUpdate();
+        Component* c = list[i];
+        if (!c->_started || !c->_enableNotified || c->_object->_destroying) continue;
+        (c->*hook)();
+        found = found || (c->_noHook & noHook);
     }
-}
-
-void Engine::Updates() {
-    const size_t count = _components.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = _components[i];
-        if (c->_started && c->_enableNotified && !c->_object->_destroying) c->Update();
-    }
-}
-
-void Engine::LateUpdates() {
-    const size_t count = _components.size();
-    for (size_t i = 0; i < count; ++i) {
-        Component* c = _components[i];
-        if (c->_started && c->_enableNotified && !c->_object->_destroying) c->LateUpdate();
-    }
+    if (found) std::erase_if(list, [noHook](const Component* c) { return (c->_noHook & noHook) != 0; });
 }
 
 void Engine::Frame(float unscaledDeltaTime) {
@@ -250,7 +245,7 @@ void Engine::Frame(float unscaledDeltaTime) {
     int steps = 0;
     while (_accumulator >= _clock._fixedDeltaTime && steps < _clock._maxSteps) {
         _clock._inFixedStep = true;
-        FixedUpdates();
+        RunHook(_fixedUpdating, &Component::FixedUpdate, Component::NoFixedUpdate);
         for (Subsystem* s : _subsystems) s->FixedStep(_clock._fixedDeltaTime);
         _clock._inFixedStep = false;
         _accumulator -= _clock._fixedDeltaTime;
@@ -260,10 +255,10 @@ void Engine::Frame(float unscaledDeltaTime) {
     _clock._alpha = static_cast<float>(_accumulator / _clock._fixedDeltaTime);
 
     RunStarts();
-    Updates();
+    RunHook(_updating, &Component::Update, Component::NoUpdate);
     _routines.ResumeDue();
     for (Subsystem* s : _subsystems) s->Update();
-    LateUpdates();
+    RunHook(_lateUpdating, &Component::LateUpdate, Component::NoLateUpdate);
     for (Subsystem* s : _subsystems) s->LateUpdate();
     for (Subsystem* s : _subsystems) s->Render();
 

@@ -84,6 +84,11 @@ public:
     Signal<SceneObject&> ActiveChanged;
     Signal<Component&> ComponentEnabledChanged;
 
+    // Changes whenever a component is switched on or off (made, destroyed, its object shown or
+    // hidden) or an object moves to another parent: modules that keep lists drawn from the
+    // scene's shape rebuild them only then.
+    uint64_t StructureVersion() const { return _structureVersion; }
+
     // Runs everything destroyed so far right away; normally the end of the frame does it.
     void FlushDestroyed();
 
@@ -109,14 +114,16 @@ private:
     void EndComponent(Component& component);
     void TearDown(SceneObject& object);
     void RunStarts();
-    void FixedUpdates();
-    void Updates();
-    void LateUpdates();
+    using Hook = void (Component::*)();
+    static void RunHook(std::vector<Component*>& list, Hook hook, std::uint8_t noHook);
     void CompactComponents();
     void DoPendingSceneLoad();
 
     std::vector<std::unique_ptr<SceneObject>> _roots;
-    std::vector<Component*> _components;  // every attached component, in creation order
+    // Every attached component in creation order, less those found to have no hook of the kind.
+    std::vector<Component*> _updating;
+    std::vector<Component*> _fixedUpdating;
+    std::vector<Component*> _lateUpdating;
     std::vector<Component*> _pendingStart;
     std::vector<SceneObject*> _destroyQueue;
     std::vector<Component*> _componentDestroyQueue;
@@ -133,6 +140,7 @@ private:
     bool _componentsDirty = false;
     bool _quitRequested = false;
     double _accumulator = 0;
+    uint64_t _structureVersion = 0;
 };
 
 template <class T, class Impl, class... Args>

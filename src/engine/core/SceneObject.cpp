@@ -101,6 +101,7 @@ void SceneObject::SetParent(SceneObject* parent, bool keepWorld) {
     _parent = parent;
     if (parent) parent->_children.push_back(std::move(self));
     else _engine->_roots.push_back(std::move(self));
+    if (_engine) ++_engine->_structureVersion;
 
     if (keepWorld) {
         _transform.SetPosition(worldPosition);

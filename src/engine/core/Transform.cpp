@@ -65,6 +65,17 @@ const glm::mat4& Transform::LocalToWorld() const {
     return _localToWorld;
 }
 
+void Transform::SetDrawOffset(const glm::mat4& offset) {
+    _drawOffset = offset;
+    _hasDrawOffset = true;
+}
+
+glm::mat4 Transform::DrawnLocalToWorld() const {
+    for (const Transform* t = this; t; t = t->Parent())
+        if (t->_hasDrawOffset) return t->_drawOffset * LocalToWorld();
+    return LocalToWorld();
+}
+
 glm::vec3 Transform::Position() const { return glm::vec3(LocalToWorld()[3]); }
 
 void Transform::SetPosition(glm::vec3 position) {

@@ -51,6 +51,16 @@ public:
     // Bumped on every change of this transform or any ancestor; others compare it to notice moves.
     uint64_t Version() const;
 
+    // For drawing only: a rigid move in world space that the renderer applies to this object and
+    // those under it (down to one with a move of its own). Physics sets one on each moving body's
+    // object to draw it between two steps; the pose itself, its Version and whatever reads them
+    // are untouched.
+    void SetDrawOffset(const glm::mat4& offset);
+    void ClearDrawOffset() { _hasDrawOffset = false; }
+    bool HasDrawOffset() const { return _hasDrawOffset; }
+    // Where the renderer draws the object: LocalToWorld under the nearest draw offset.
+    glm::mat4 DrawnLocalToWorld() const;
+
 private:
     friend class SceneObject;
     void MarkDirty();
@@ -61,7 +71,9 @@ private:
     glm::vec3 _localScale{1, 1, 1};
     mutable glm::mat4 _localToWorld{1};
     mutable bool _dirty = true;
+    bool _hasDrawOffset = false;
     uint64_t _version = 0;
+    glm::mat4 _drawOffset{1};
 };
 
 }  // namespace ka

@@ -73,44 +73,88 @@ void PhysicsWorld::Step(float dt) {
     if (dt <= 0) return;
     // One pass over the bodies before the solver: neither colliders nor joints move a body, so
     // its pose can be taken for interpolation while it is at hand.
+    bool continuous = false;
     for (RigidBody* b : _bodies) {
         b->SyncFromTransform();
-        b->BeforeStep(dt);
+        continuous |= b->BeforeStep(dt);
     }
     SyncCollidersAndJoints();
+    // Box2D's continuous pass walks every contact again for each time of impact it finds, which
+    // for a large pile costs more than the solver; it runs only in steps where a bullet moves.
+    _world->SetContinuousPhysics(continuous);
     // The leaves of rebuilt shapes happened before the step, so they come before its notices.
     const size_t stepNotices = _notices.size();
     _world->Step(dt, _velocityIterations, _positionIterations);
     LeaveHeldPairs(stepNotices);
-    for (RigidBody* b : _bodies) b->AfterStep();
+    for (RigidBody* b : _bodies) b->AfterStep(dt);
+    if (++_stepsSinceSleepWalk >= SleepWalkInterval) SleepStillIslands();
     BreakJoints(dt);
     DeliverNotices();
+}
+
+// Box2D puts an island to sleep only when its position solver has also converged, which in a
+// deep pile of light and heavy things may never happen: the pile sits still and stays awake for
+// ever. Here an island goes to sleep once every body in it has been still for Box2D's sleep time,
+// converged or not. A touch, a blast or a moving body wakes it again the way Box2D does.
+void PhysicsWorld::SleepStillIslands() {
+    _stepsSinceSleepWalk = 0;
+    ++_islandWalk;
+    for (RigidBody* seed : _bodies) {
+        if (seed->_islandWalk == _islandWalk || !seed->ReadyToSleep()) continue;
+        _island.clear();
+        _islandStack.assign(1, seed);
+        seed->_islandWalk = _islandWalk;
+        bool still = true;
+        while (!_islandStack.empty()) {
+            RigidBody* b = _islandStack.back();
+            _islandStack.pop_back();
+            _island.push_back(b);
+            still = still && (b->ReadyToSleep() || !b->_body->IsAwake());
+            auto reach = [&](b2Body* other) {
+                if (other->GetType() == b2_staticBody) return;
+                if (other->GetType() == b2_kinematicBody) {
+                    // A kinematic body is no part of the island but a moving one keeps it awake.
+                    still = still && other->GetLinearVelocity().LengthSquared() == 0 && other->GetAngularVelocity() == 0;
+                    return;
+                }
+                auto* body = reinterpret_cast<RigidBody*>(other->GetUserData().pointer);
+                if (!body || body->_islandWalk == _islandWalk) return;
+                body->_islandWalk = _islandWalk;
+                _islandStack.push_back(body);
+            };
+            for (b2ContactEdge* e = b->_body->GetContactList(); e; e = e->next) {
+                const b2Contact* c = e->contact;
+                if (c->IsTouching() && c->IsEnabled() && !c->GetFixtureA()->IsSensor() && !c->GetFixtureB()->IsSensor()) reach(e->other);
+            }
+            for (b2JointEdge* e = b->_body->GetJointList(); e; e = e->next) reach(e->other);
+        }
+        if (!still) continue;
+        for (RigidBody* b : _island) b->_body->SetAwake(false);
+    }
 }
 
 void PhysicsWorld::FixedStep(float dt) {
     if (_mode == SimulationMode::FixedUpdate) Step(dt);
 }
 
-void PhysicsWorld::ShowTruePoses() {
-    for (RigidBody* b : _bodies) b->ShowTruePose();
-}
-
-void PhysicsWorld::FrameBegin() {
-    // Scripts of this frame see bodies where they really are, not where they were drawn.
-    SyncTransforms();
-    ShowTruePoses();
-}
-
 void PhysicsWorld::LateUpdate() {
+    if (_mode == SimulationMode::FixedUpdate) {
+        // The next step takes in what was moved by hand; until then the bodies are drawn between
+        // their last two steps.
+        const float alpha = _engine.Time().FixedStepAlpha();
+        for (RigidBody* b : _bodies) b->ShowInterpolated(alpha);
+        return;
+    }
+    // Standing still nothing steps: hand moves go in now, and bodies are drawn where they are.
     SyncTransforms();
-    if (_mode != SimulationMode::FixedUpdate) return;
-    const float alpha = _engine.Time().FixedStepAlpha();
-    for (RigidBody* b : _bodies) b->ShowInterpolated(alpha);
+    for (RigidBody* b : _bodies) b->HideInterpolation();
 }
 
 void PhysicsWorld::Render() {
     _debugGeometry.Clear();
-    if (_debugDraw) _world->DebugDraw();
+    if (!_debugDraw) return;
+    SyncTransforms();
+    _world->DebugDraw();
 }
 
 void PhysicsWorld::BreakJoints(float dt) {

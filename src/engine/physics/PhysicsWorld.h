@@ -65,7 +65,6 @@ public:
     // Raised after a joint broke and was removed.
     Signal<Joint&> JointBroken;
 
-    void FrameBegin() override;
     void FixedStep(float dt) override;
     void LateUpdate() override;
     void Render() override;
@@ -116,7 +115,7 @@ private:
     void DeliverToSide(Collider& self, NoticeKind kind, const Collision2D& collision, Collider& other);
     void SyncCollidersAndJoints();
     void BreakJoints(float dt);
-    void ShowTruePoses();
+    void SleepStillIslands();
 
     bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
     void BeginContact(b2Contact* contact) override;
@@ -149,6 +148,12 @@ private:
     const Collider* _rebuilding = nullptr;  // whose fixtures are being dropped to be built anew
     Engine& _engine;
     int _layerListener = 0;
+    // Islands are looked over for sleep a few times a second, not every step.
+    static constexpr int SleepWalkInterval = 10;
+    int _stepsSinceSleepWalk = 0;
+    uint64_t _islandWalk = 0;
+    std::vector<RigidBody*> _island;
+    std::vector<RigidBody*> _islandStack;
 };
 
 }  // namespace ka

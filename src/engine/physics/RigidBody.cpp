@@ -66,6 +66,7 @@ void RigidBody::OnDisable() {
 
 void RigidBody::OnDestroy() {
     if (!_body) return;
+    HideInterpolation();
     for (Collider* c : std::vector<Collider*>(_colliders)) c->AttachTo(nullptr);
     _world->RemoveBody(*this);
     _world->Box2D().DestroyBody(_body);
@@ -103,7 +104,9 @@ void RigidBody::ApplySettings() {
 }
 
 void RigidBody::UpdateMass() {
-    if (!_body || _body->GetType() != b2_dynamicBody) return;
+    if (!_body) return;
+    MeasureThickness();
+    if (_body->GetType() != b2_dynamicBody) return;
     // Shapes give the centre and the spread of mass; the Mass field sets how much there is.
     _body->ResetMassData();
     b2MassData data;
@@ -115,6 +118,21 @@ void RigidBody::UpdateMass() {
     data.I = centralInertia * ratio + mass * centreSq;
     data.mass = mass;
     _body->SetMassData(&data);
+}
+
+void RigidBody::MeasureThickness() {
+    // The narrower side of the widest piece: what the body would have to pass in one step to go
+    // through something as thick as itself.
+    _thickness = 0;
+    b2Transform identity;
+    identity.SetIdentity();
+    for (const b2Fixture* f = _body->GetFixtureList(); f; f = f->GetNext()) {
+        if (f->IsSensor()) continue;
+        b2AABB box;
+        f->GetShape()->ComputeAABB(&box, identity, 0);
+        const b2Vec2 size = box.upperBound - box.lowerBound;
+        _thickness = std::max(_thickness, std::min(size.x, size.y));
+    }
 }
 
 void RigidBody::AttachCollider(Collider& collider) { _colliders.push_back(&collider); }
@@ -130,7 +148,7 @@ void RigidBody::SyncFromTransform() {
     const float target = angle + ShortestTurn(angle, ToRadians(t.Angle()));
     _body->SetTransform(ToB2(t.Position2D()), target);
     _previous = _written = _body->GetTransform();
-    _showingInterpolated = false;
+    HideInterpolation();
     const glm::vec3 scale = t.LossyScale();
     if (scale != _scale) {
         _scale = scale;
@@ -139,9 +157,9 @@ void RigidBody::SyncFromTransform() {
     _writtenVersion = t.Version();
 }
 
-void RigidBody::BeforeStep(float dt) {
+bool RigidBody::BeforeStep(float dt) {
     _previous = _body->GetTransform();
-    if (!_body->IsEnabled()) return;
+    if (!_body->IsEnabled()) return false;
     const bool dynamic = _body->GetType() == b2_dynamicBody;
     if (_hasMovePosition) {
         _savedVelocity = _body->GetLinearVelocity();
@@ -159,14 +177,71 @@ void RigidBody::BeforeStep(float dt) {
     if (_hasMovePosition || _hasMoveRotation) _body->SetAwake(true);
     if (FreezeX || FreezeY) {
         _frozenPosition = _body->GetPosition();
-        b2Vec2 v = _body->GetLinearVelocity();
-        if (FreezeX) v.x = 0;
-        if (FreezeY) v.y = 0;
-        _body->SetLinearVelocity(v);
+        SetVelocityQuietly(FrozenVelocity());
     }
+    if (!dynamic) return false;
+    Settle();
+    return NeedsContinuousCollision(dt);
 }
 
-void RigidBody::AfterStep() {
+// Continuous collision for any body marked Bullet, and for one fast enough to go through
+// something in a step: that takes passing half its own thickness and half the other's, so a body
+// slower than its own thickness a step cannot pass anything as thick as itself. A pile at rest or
+// a slow fall pays nothing; Box2D's bullets cost a pass over the contacts per time of impact.
+bool RigidBody::NeedsContinuousCollision(float dt) {
+    if (!_body->IsAwake()) return false;
+    const float reach = _thickness / dt;
+    const bool bullet = Bullet || (_thickness > 0 && _body->GetLinearVelocity().LengthSquared() > reach * reach);
+    if (bullet != _body->IsBullet()) _body->SetBullet(bullet);
+    return bullet;
+}
+
+b2Vec2 RigidBody::FrozenVelocity() const {
+    b2Vec2 v = _body->GetLinearVelocity();
+    if (FreezeX) v.x = 0;
+    if (FreezeY) v.y = 0;
+    return v;
+}
+
+// Box2D's SetLinearVelocity restarts the body's sleep timer whatever the velocity, so a body held
+// on an axis that way would keep its whole island awake for ever. An impulse that does not wake
+// changes the velocity the same and leaves the timer running.
+void RigidBody::SetVelocityQuietly(b2Vec2 velocity) {
+    const b2Vec2 change = velocity - _body->GetLinearVelocity();
+    if (change.x == 0 && change.y == 0) return;
+    if (_body->GetType() == b2_dynamicBody) _body->ApplyLinearImpulseToCenter(_body->GetMass() * change, false);
+    else _body->SetLinearVelocity(velocity);
+}
+
+// Box2D has no rolling resistance: a ball on level ground rolls on at a crawl for ever, and an
+// island sleeps only when every body in it is still, so one such ball keeps the pile it leans on
+// awake. A body that barely moves against something loses a tenth of its speed each step until it
+// rests; anything moving visibly is left alone, a slope steeper than a degree or so still rolls it
+// away, and a swing touching nothing keeps its slow turning points. Only the velocity it comes
+// into the step with is cut, not what gravity adds, so the forces of something resting stay
+// whole; and quietly, so the sleep timer keeps running.
+void RigidBody::Settle() {
+    constexpr float CrawlSpeed = 0.1f;  // world units per second: about three pixels a second
+    constexpr float CrawlTurn = 0.5f;   // radians per second
+    constexpr float Keep = 0.9f;
+    if (!CanSleep || !_body->IsAwake() || _hasMovePosition || _hasMoveRotation) return;
+    const b2Vec2 v = _body->GetLinearVelocity();
+    const float w = _body->GetAngularVelocity();
+    if (v.LengthSquared() >= CrawlSpeed * CrawlSpeed || std::abs(w) >= CrawlTurn || !Touching()) return;
+    SetVelocityQuietly(Keep * v);
+    if (w == 0 || _body->IsFixedRotation()) return;
+    const b2Vec2 centre = _body->GetLocalCenter();
+    const float centralInertia = _body->GetInertia() - _body->GetMass() * b2Dot(centre, centre);
+    _body->ApplyAngularImpulse(centralInertia * (Keep - 1) * w, false);
+}
+
+bool RigidBody::Touching() const {
+    for (const b2ContactEdge* e = _body->GetContactList(); e; e = e->next)
+        if (e->contact->IsTouching() && !e->contact->GetFixtureA()->IsSensor() && !e->contact->GetFixtureB()->IsSensor()) return true;
+    return false;
+}
+
+void RigidBody::AfterStep(float dt) {
     if (_hasMovePosition) _body->SetLinearVelocity(_savedVelocity);
     if (_hasMoveRotation) {
         _body->SetAngularVelocity(_savedAngularVelocity);
@@ -177,19 +252,29 @@ void RigidBody::AfterStep() {
     _hasMovePosition = _hasMoveRotation = false;
     if ((FreezeX || FreezeY) && _body->IsEnabled()) {
         b2Vec2 p = _body->GetPosition();
-        b2Vec2 v = _body->GetLinearVelocity();
-        if (FreezeX) p.x = _frozenPosition.x, v.x = 0;
-        if (FreezeY) p.y = _frozenPosition.y, v.y = 0;
-        _body->SetTransform(p, _body->GetAngle());
-        _body->SetLinearVelocity(v);
+        if (FreezeX) p.x = _frozenPosition.x;
+        if (FreezeY) p.y = _frozenPosition.y;
+        if (!(p == _body->GetPosition())) _body->SetTransform(p, _body->GetAngle());
+        SetVelocityQuietly(FrozenVelocity());
     }
+    CountStillTime(dt);
     // A body that slept through the step, or came to rest, has not moved: its transform is right.
     const b2Transform& now = _body->GetTransform();
-    if (!_showingInterpolated && now.p == _written.p && now.q.s == _written.q.s && now.q.c == _written.q.c &&
+    if (now.p == _written.p && now.q.s == _written.q.s && now.q.c == _written.q.c &&
         Object().GetTransform().Version() == _writtenVersion)
         return;
     WriteTransform(now);
-    _showingInterpolated = false;
+}
+
+// A deep pile whose solver has not converged creeps by a centimetre or two a second for ever,
+// above Box2D's own tolerances; at under two pixels a second that is rest to the eye.
+void RigidBody::CountStillTime(float dt) {
+    constexpr float StillSpeed = 0.05f;  // world units per second
+    constexpr float StillTurn = 0.1f;    // radians per second
+    const bool still = CanSleep && _body->IsAwake() && _body->GetType() == b2_dynamicBody &&
+                       _body->GetLinearVelocity().LengthSquared() < StillSpeed * StillSpeed &&
+                       std::abs(_body->GetAngularVelocity()) < StillTurn;
+    _stillTime = still ? _stillTime + dt : 0;
 }
 
 void RigidBody::WriteTransform(const b2Transform& pose) {
@@ -209,18 +294,37 @@ void RigidBody::WriteTransform(const b2Transform& pose) {
 }
 
 void RigidBody::ShowInterpolated(float alpha) {
-    if (!Interpolate || !_body->IsEnabled() || !_body->IsAwake()) return;
-    const b2Transform now = _body->GetTransform();
+    // Moved by hand since the step: drawn where it now is, and the history starts again there.
+    if (!Interpolate || !_body->IsEnabled() || !_body->IsAwake() || Object().GetTransform().Version() != _writtenVersion) {
+        HideInterpolation();
+        return;
+    }
+    const b2Transform& now = _body->GetTransform();
     const b2Vec2 p = (1.0f - alpha) * _previous.p + alpha * now.p;
-    const float from = _previous.q.GetAngle();
-    const float angle = from + alpha * ShortestTurn(from, now.q.GetAngle());
-    WriteTransform(b2Transform(p, b2Rot(angle)));
+    // Between two steps a body turns by little: the blend of the two rotations, normalised,
+    // is as good as the blend of the angles and takes no sine or cosine.
+    float c = (1.0f - alpha) * _previous.q.c + alpha * now.q.c;
+    float s = (1.0f - alpha) * _previous.q.s + alpha * now.q.s;
+    const float length = std::sqrt(c * c + s * s);
+    if (length < 1e-3f) c = now.q.c, s = now.q.s;
+    else c /= length, s /= length;
+    // The turn from the step's pose to the drawn one, about the body's origin, then the shift.
+    const float tc = c * now.q.c + s * now.q.s;
+    const float ts = s * now.q.c - c * now.q.s;
+    glm::mat4 offset(1);
+    offset[0][0] = tc;
+    offset[0][1] = ts;
+    offset[1][0] = -ts;
+    offset[1][1] = tc;
+    offset[3][0] = p.x - (tc * now.p.x - ts * now.p.y);
+    offset[3][1] = p.y - (ts * now.p.x + tc * now.p.y);
+    Object().GetTransform().SetDrawOffset(offset);
     _showingInterpolated = true;
 }
 
-void RigidBody::ShowTruePose() {
+void RigidBody::HideInterpolation() {
     if (!_showingInterpolated) return;
-    WriteTransform(_body->GetTransform());
+    Object().GetTransform().ClearDrawOffset();
     _showingInterpolated = false;
 }
 
@@ -232,6 +336,7 @@ void RigidBody::SetPosition(glm::vec2 position) {
     _body->SetTransform(ToB2(position), _body->GetAngle());
     _previous = _body->GetTransform();
     WriteTransform(_body->GetTransform());
+    HideInterpolation();
 }
 
 void RigidBody::SetRotation(float degrees) {
@@ -239,6 +344,7 @@ void RigidBody::SetRotation(float degrees) {
     _body->SetTransform(_body->GetPosition(), ToRadians(degrees));
     _previous = _body->GetTransform();
     WriteTransform(_body->GetTransform());
+    HideInterpolation();
 }
 
 glm::vec2 RigidBody::Velocity() const { return _body ? ToGlm(_body->GetLinearVelocity()) : glm::vec2(0); }

@@ -27,8 +27,8 @@ public:
     bool FreezeX = false;
     bool FreezeY = false;
     bool FreezeRotation = false;
-    bool Interpolate = false;  // draw between steps instead of at the last step's pose
-    bool Bullet = false;       // continuous collision against other moving bodies
+    bool Interpolate = true;   // drawn between the last two steps' poses rather than at the last
+    bool Bullet = false;       // continuous collision always; on its own only while fast for its size
     bool CanSleep = true;
 
     static void Declare(Fields<RigidBody>& fields);
@@ -88,11 +88,23 @@ private:
     void ApplySettings();
     void UpdateMass();
     void SyncFromTransform();
-    void BeforeStep(float dt);
-    void AfterStep();
+    // True when the coming step needs continuous collision for this body.
+    bool BeforeStep(float dt);
+    bool NeedsContinuousCollision(float dt);
+    void MeasureThickness();
+    void AfterStep(float dt);
+    void CountStillTime(float dt);
+    // Still, by Box2D's measure, for as long as Box2D waits before putting a body to sleep.
+    bool ReadyToSleep() const { return _stillTime >= b2_timeToSleep; }
+    b2Vec2 FrozenVelocity() const;
+    void SetVelocityQuietly(b2Vec2 velocity);
+    void Settle();
+    bool Touching() const;
     void WriteTransform(const b2Transform& pose);
+    // Sets the transform's draw offset to the pose `alpha` of the way from the previous step's
+    // pose to the last one's.
     void ShowInterpolated(float alpha);
-    void ShowTruePose();
+    void HideInterpolation();
     void AttachCollider(Collider& collider);
     void DetachCollider(Collider& collider);
     void ForgetWorld();
@@ -109,7 +121,11 @@ private:
     glm::vec3 _scale{1, 1, 1};
     uint64_t _scaleEpoch = 0;
     b2Transform _previous{};  // pose before the last step, for interpolation
-    bool _showingInterpolated = false;
+    bool _showingInterpolated = false;  // a draw offset is set on the transform
+
+    float _thickness = 0;
+    float _stillTime = 0;         // seconds under the sleep tolerances
+    uint64_t _islandWalk = 0;     // the last island walk that reached it  // of the widest shape, in the body's frame  // crawling, and damped hard until it rests
     bool _hasMovePosition = false;
     bool _hasMoveRotation = false;
     b2Vec2 _movePosition{0, 0};

@@ -168,7 +168,7 @@ void ParticleSystem::Draw(Renderer& renderer, const Camera& camera) {
     const std::shared_ptr<const Texture> texture = Sprite.empty() ? SoftDot(Context().Assets())
                                                                    : Texture::Load(Context().Assets(), "sprites/" + Sprite + ".png");
     if (!texture) return;
-    const Transform& t = GetTransform();
+    const glm::mat4 toWorld = GetTransform().DrawnLocalToWorld();
     std::vector<glm::vec2> positions, uvs;
     std::vector<ka::Color> colors;
     std::vector<int> indices;
@@ -176,7 +176,7 @@ void ParticleSystem::Draw(Renderer& renderer, const Camera& camera) {
     for (const Particle& p : _particles) {
         const float life = p.age / p.lifetime;
         const float half = (StartSize + (EndSize - StartSize) * life) * 0.5f;
-        const glm::vec2 centre = WorldSpace ? p.position : glm::vec2(t.TransformPoint({p.position, 0}));
+        const glm::vec2 centre = WorldSpace ? p.position : glm::vec2(toWorld * glm::vec4(p.position, 0, 1));
         const glm::vec2 c = camera.WorldToScreenPoint({centre, 0});
         const float h = half * camera.PixelsPerUnit();
         const int base = static_cast<int>(positions.size());

@@ -77,12 +77,13 @@ Rect SpriteRenderer::LocalBounds() {
     return sprite->LocalBounds();
 }
 
-Rect SpriteRenderer::WorldBounds() {
+Rect SpriteRenderer::WorldBounds() { return BoundsUnder(GetTransform().LocalToWorld()); }
+
+Rect SpriteRenderer::BoundsUnder(const glm::mat4& toWorld) {
     const Rect local = LocalBounds();
-    const Transform& t = GetTransform();
     glm::vec2 lo(1e30f), hi(-1e30f);
     for (glm::vec2 c : {local.Min(), glm::vec2(local.Max().x, local.y), local.Max(), glm::vec2(local.x, local.Max().y)}) {
-        const glm::vec2 p(t.TransformPoint({c, 0}));
+        const glm::vec2 p(toWorld * glm::vec4(c, 0, 1));
         lo = glm::min(lo, p);
         hi = glm::max(hi, p);
     }
@@ -92,11 +93,12 @@ Rect SpriteRenderer::WorldBounds() {
 void SpriteRenderer::Draw(Renderer& renderer, const Camera& camera) {
     const auto sprite = GetSprite();
     if (!sprite || !sprite->GetTexture() || Color.a <= 0) return;
-    const Rect world = WorldBounds(), view = camera.VisibleWorldBounds();
+    // Drawn where the object is shown, which for a moving body lies between two steps.
+    const glm::mat4 toWorld = DrawnPlacement(GetTransform().DrawnLocalToWorld());
+    const Rect world = BoundsUnder(toWorld), view = camera.VisibleWorldBounds();
     if (world.x > view.Max().x || world.y > view.Max().y || world.Max().x < view.x || world.Max().y < view.y) return;
 
     const Texture& texture = *sprite->GetTexture();
-    const glm::mat4 toWorld = DrawnPlacement(GetTransform().LocalToWorld());
     const glm::vec2 flip(FlipX ? -1.0f : 1.0f, FlipY ? -1.0f : 1.0f);
     auto toScreen = [&](glm::vec2 local) {
         return camera.WorldToScreenPoint(glm::vec3(toWorld * glm::vec4(local * flip, 0, 1)));

@@ -49,6 +49,8 @@ public:
     void Draw(Renderer& renderer, const Camera& camera) override;
 
 private:
+    Rect BoundsUnder(const glm::mat4& toWorld);
+
     std::shared_ptr<const ka::Sprite> _sprite;
     std::string _loadedName;
     TiledPicture _tiled;

@@ -17,7 +17,7 @@ void TextLabel::Declare(Fields<TextLabel>& f) {
 void TextLabel::Draw(Renderer& renderer, const Camera& camera) {
     const float pixels = Size * camera.PixelsPerUnit() * GetTransform().LossyScale().y;
     if (pixels < 2) return;
-    renderer.DrawText(Text, camera.WorldToScreenPoint(GetTransform().Position()), pixels, Color, Alignment);
+    renderer.DrawText(Text, camera.WorldToScreenPoint(glm::vec3(GetTransform().DrawnLocalToWorld()[3])), pixels, Color, Alignment);
 }
 
 }  // namespace ka

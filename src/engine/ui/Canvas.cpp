@@ -1,8 +1,9 @@
 #include "engine/ui/Canvas.h"
 
-#include <algorithm>
 #include <cmath>
 
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/Engine.h"
 #include "engine/core/Register.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Ui.h"
@@ -18,6 +19,17 @@ void Canvas::Declare(Fields<Canvas>& f) {
         .Field("SortOrder", &Canvas::SortOrder)
         .Field("WorldSize", &Canvas::WorldSize);
 }
+
+namespace {
+// Breaks ties of sort order; a sequence number, which no engine reads as state.
+std::uint64_t nextCreation = 0;
+}  // namespace
+
+Canvas::Canvas() : _creation(nextCreation++) {}
+
+// The interface walks the canvases that are switched on, so they are listed while they are.
+void Canvas::OnEnable() { Context().Ensure<ComponentRegistry<Canvas>>().Add(*this); }
+void Canvas::OnDisable() { Context().Ensure<ComponentRegistry<Canvas>>().Remove(*this); }
 
 float Canvas::EffectiveScale() const {
     if (!IsScreenOverlay()) return 1;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
@@ -55,8 +56,20 @@ public:
     glm::vec2 WorldToScreen(glm::vec3 world) const;
     glm::vec3 ScreenToWorld(glm::vec2 screen) const;
 
+    // Every canvas switched on is listed in the engine's ComponentRegistry<Canvas>: the interface
+    // walks those rather than the whole scene. Ties of sort order go by this.
+    std::uint64_t CreationIndex() const { return _creation; }
+
+    Canvas();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     void PlaceOnScreen(glm::vec2 screenSize, float scale) const;
+
+    std::uint64_t _creation;
 };
 
 }  // namespace ka

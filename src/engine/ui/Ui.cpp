@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -68,19 +69,19 @@ glm::vec2 Ui::ScreenToWorld(const SceneObject& asking, glm::vec2 screen) {
     return camera ? glm::vec2(camera->ScreenToWorldPoint(screen)) : screen;
 }
 
-std::vector<Canvas*> Ui::SortedCanvases() const {
-    std::vector<Canvas*> canvases;
-    for (Canvas* c : _engine.FindComponents<Canvas>())
-        if (c->Enabled()) canvases.push_back(c);
-    std::stable_sort(canvases.begin(), canvases.end(),
-                     [](const Canvas* a, const Canvas* b) { return a->SortOrder < b->SortOrder; });
-    return canvases;
-}
-
-std::vector<Graphic*> Ui::DrawOrder() const {
-    std::vector<Graphic*> out;
-    for (Canvas* canvas : SortedCanvases()) CollectGraphics(canvas->Object(), true, out);
-    return out;
+const std::vector<Graphic*>& Ui::DrawOrder() const {
+    // Sort orders are plain fields, so the few canvases are sorted every time; ties keep the
+    // order the canvases were made in.
+    _sortedCanvases = _engine.Ensure<ComponentRegistry<Canvas>>().All();
+    std::sort(_sortedCanvases.begin(), _sortedCanvases.end(), [](const Canvas* a, const Canvas* b) {
+        return a->SortOrder != b->SortOrder ? a->SortOrder < b->SortOrder : a->CreationIndex() < b->CreationIndex();
+    });
+    if (_sortedCanvases == _canvases && _engine.StructureVersion() == _drawOrderVersion) return _drawOrder;
+    _canvases = _sortedCanvases;
+    _drawOrderVersion = _engine.StructureVersion();
+    _drawOrder.clear();
+    for (Canvas* canvas : _canvases) CollectGraphics(canvas->Object(), true, _drawOrder);
+    return _drawOrder;
 }
 
 void Ui::Layout() const {
@@ -89,7 +90,7 @@ void Ui::Layout() const {
 
 std::vector<UiHit> Ui::Raycast(glm::vec2 screen) const {
     std::vector<UiHit> hits;
-    const auto order = DrawOrder();
+    const std::vector<Graphic*>& order = DrawOrder();
     for (auto it = order.rbegin(); it != order.rend(); ++it) {
         Graphic* g = *it;
         if (!g->RaycastTarget || !CanvasGroup::BlocksRaycastsAt(g->Object())) continue;

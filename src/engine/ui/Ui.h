@@ -52,8 +52,9 @@ public:
 
     // Every raycast target under the point, topmost (last drawn) first.
     std::vector<UiHit> Raycast(glm::vec2 screen) const;
-    // Every graphic in drawing order: canvases by sort order, parents before children.
-    std::vector<Graphic*> DrawOrder() const;
+    // Every graphic in drawing order: canvases by sort order, parents before children. Kept
+    // between frames and gathered again only when the scene's shape or the canvases' order change.
+    const std::vector<Graphic*>& DrawOrder() const;
 
     void PointerDown(int slot, glm::vec2 screen);
     void PointerMove(int slot, glm::vec2 screen);
@@ -82,7 +83,6 @@ private:
         Ref<PointerHandler> drag;
     };
 
-    std::vector<Canvas*> SortedCanvases() const;
     void Layout() const;
     void Draw(Renderer& renderer) const;
     static PointerEvent EventFor(int slot, const Pointer& p, glm::vec2 screen);
@@ -93,6 +93,10 @@ private:
     std::array<Pointer, SlotCount> _pointers;
     std::uint64_t _drawer = 0;
     const void* _drawerRenderer = nullptr;
+    mutable std::vector<Canvas*> _canvases;  // in the order the draw order was gathered
+    mutable std::vector<Canvas*> _sortedCanvases;
+    mutable std::vector<Graphic*> _drawOrder;
+    mutable std::uint64_t _drawOrderVersion = UINT64_MAX;
 };
 
 }  // namespace ka

@@ -142,10 +142,9 @@ void GrabController::EndTouch(glm::vec2) {
 void GrabController::StartDoubleTouch(glm::vec2 position1, glm::vec2 position2) {
     if (_item) _item->StartDoubleTouch(glm::vec3(position2, 0));
     _cachedPos1 = glm::vec3(position1, 0);
-    if (ka::RigidBody* body = JointBody()) {
-        body->FreezeRotation = true;
-        body->Interpolate = false;
-    }
+    // Turned by hand from now on: each turn restarts the body's drawing between steps, so it stays
+    // interpolated and nothing jumps when the fingers let go.
+    if (ka::RigidBody* body = JointBody()) body->FreezeRotation = true;
     if (!_grabbedObject) return;
     _rotatePreviousHitPos = _rotateNewHitPos = position2 - _grabbedObject->GetTransform().Position2D();
 }

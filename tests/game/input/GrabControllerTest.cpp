@@ -82,6 +82,32 @@ TEST_F(GrabControllerTest, AFlickThrowsTheItemWithItsReleaseSpeed) {
     EXPECT_GT(At(crate).Position().x, 4.0f);
 }
 
+TEST_F(GrabControllerTest, AThrownItemIsDrawnMovingOnEveryFrameAcrossTheRelease) {
+    ka::SceneObject* crate = Spawn("TestCrate", {0, -3.5f});
+    Seconds(0.5f);
+    Down(0, {0, -3.5f});
+    Frames(2);
+    Drag(0, {0, -3.5f}, {3, -2}, 10);
+    auto drawnX = [&] { return crate->GetTransform().DrawnLocalToWorld()[3].x; };
+    std::vector<float> drawn;
+    for (int i = 0; i < 4; ++i) {
+        Move(0, glm::vec2(3.3f + 0.3f * static_cast<float>(i), -2));
+        Frames(1);
+        drawn.push_back(drawnX());
+    }
+    Up(0);
+    for (int i = 0; i < 8; ++i) {
+        Frames(1);
+        drawn.push_back(drawnX());
+    }
+    // Flying on at its release speed: forward every frame, never standing still or jumping back.
+    for (size_t i = 1; i < drawn.size(); ++i) {
+        const float advance = drawn[i] - drawn[i - 1];
+        EXPECT_GT(advance, 0.02f) << "frame " << i;
+        EXPECT_LT(advance, 0.5f) << "frame " << i;
+    }
+}
+
 struct ReleaseCase {
     const char* name;
     const char* templateName;
@@ -113,7 +139,7 @@ TEST_F(GrabControllerTest, EveryReleaseLeavesRotationFreeAndInterpolationOn) {
             Down(1, touch + glm::vec2(2, 0));
             Frames(2);
             EXPECT_TRUE(body.FreezeRotation);
-            EXPECT_FALSE(body.Interpolate);
+            EXPECT_FALSE(body.Interpolate) << "a pinch leaves interpolation as it was";
             Up(1);
             Frames(1);
         }
