@@ -369,10 +369,21 @@ bool Renderer::CopyRectangle(const Texture& texture, const Quad& corners, Rect p
     const SDL_Rect source{static_cast<int>(std::lround(pixelRect.x)),
                           texture.Height() - static_cast<int>(std::lround(pixelRect.y + pixelRect.height)),
                           static_cast<int>(std::lround(pixelRect.width)), static_cast<int>(std::lround(pixelRect.height))};
-    const SDL_FRect target{centre.x - width * 0.5f, h - centre.y - height * 0.5f, width, height};
+    SDL_FRect target{centre.x - width * 0.5f, h - centre.y - height * 0.5f, width, height};
     // A mirror is a flip top to bottom turned half way round; SDL turns clockwise on its y-down screen.
     const bool mirrored = across.x * up.y - across.y * up.x < 0;
     const double angle = -glm::degrees(std::atan2(across.y, across.x));
+    const double quarters = angle / 90;
+    if (std::abs(quarters - std::round(quarters)) < 1e-4) {
+        // Square to the screen: placed on whole pixels, or SDL's rounding of a picture half a pixel
+        // off loses a column of texels (a crate a pixel narrower than its neighbour).
+        const bool turned = static_cast<long>(std::lround(quarters)) % 2 != 0;
+        const glm::vec2 size = glm::round(glm::vec2(width, height));
+        const glm::vec2 footprint = turned ? glm::vec2(size.y, size.x) : size;
+        const glm::vec2 lowest = glm::round(glm::vec2(centre.x, h - centre.y) - footprint * 0.5f);
+        const glm::vec2 middle = lowest + footprint * 0.5f;
+        target = {middle.x - size.x * 0.5f, middle.y - size.y * 0.5f, size.x, size.y};
+    }
     const SDL_Color c = ToSdl(tint);
     SDL_SetTextureColorMod(handle, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(handle, c.a);
