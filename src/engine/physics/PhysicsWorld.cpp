@@ -74,14 +74,18 @@ void PhysicsWorld::Step(float dt) {
     // One pass over the bodies before the solver: neither colliders nor joints move a body, so
     // its pose can be taken for interpolation while it is at hand.
     bool continuous = false;
+    int awake = 0;
     for (RigidBody* b : _bodies) {
         b->SyncFromTransform();
         continuous |= b->BeforeStep(dt);
+        awake += b->_body->IsAwake();
     }
     SyncCollidersAndJoints();
     // Box2D's continuous pass walks every contact again for each time of impact it finds, which
-    // for a large pile costs more than the solver; it runs only in steps where a bullet moves.
-    _world->SetContinuousPhysics(continuous);
+    // for a large pile costs more than the solver. A scene of a few dozen moving bodies keeps it
+    // everywhere, as Box2D has it; past that it runs only in steps where a bullet or a jointed
+    // body moves.
+    _world->SetContinuousPhysics(continuous || awake <= FullContinuousUpTo);
     // The leaves of rebuilt shapes happened before the step, so they come before its notices.
     const size_t stepNotices = _notices.size();
     _world->Step(dt, _velocityIterations, _positionIterations);

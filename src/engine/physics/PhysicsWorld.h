@@ -150,6 +150,7 @@ private:
     int _layerListener = 0;
     // Islands are looked over for sleep a few times a second, not every step.
     static constexpr int SleepWalkInterval = 10;
+    static constexpr int FullContinuousUpTo = 100;  // awake bodies
     int _stepsSinceSleepWalk = 0;
     uint64_t _islandWalk = 0;
     std::vector<RigidBody*> _island;

@@ -193,7 +193,9 @@ bool RigidBody::NeedsContinuousCollision(float dt) {
     const float reach = _thickness / dt;
     const bool bullet = Bullet || (_thickness > 0 && _body->GetLinearVelocity().LengthSquared() > reach * reach);
     if (bullet != _body->IsBullet()) _body->SetBullet(bullet);
-    return bullet;
+    // Jointed bodies (a ragdoll's limbs, machines) keep their time of impact against the ground:
+    // a gait is tuned with feet that never sink into it.
+    return bullet || _body->GetJointList();
 }
 
 b2Vec2 RigidBody::FrozenVelocity() const {
@@ -224,7 +226,8 @@ void RigidBody::Settle() {
     constexpr float CrawlSpeed = 0.1f;  // world units per second: about three pixels a second
     constexpr float CrawlTurn = 0.5f;   // radians per second
     constexpr float Keep = 0.9f;
-    if (!CanSleep || !_body->IsAwake() || _hasMovePosition || _hasMoveRotation) return;
+    // Only loose bodies: a jointed one is part of a machine or a body whose slow parts are meant.
+    if (!CanSleep || !_body->IsAwake() || _driven || _body->GetJointList()) return;
     const b2Vec2 v = _body->GetLinearVelocity();
     const float w = _body->GetAngularVelocity();
     if (v.LengthSquared() >= CrawlSpeed * CrawlSpeed || std::abs(w) >= CrawlTurn || !Touching()) return;
@@ -258,6 +261,7 @@ void RigidBody::AfterStep(float dt) {
         SetVelocityQuietly(FrozenVelocity());
     }
     CountStillTime(dt);
+    _driven = false;
     // A body that slept through the step, or came to rest, has not moved: its transform is right.
     const b2Transform& now = _body->GetTransform();
     if (now.p == _written.p && now.q.s == _written.q.s && now.q.c == _written.q.c &&
@@ -271,7 +275,7 @@ void RigidBody::AfterStep(float dt) {
 void RigidBody::CountStillTime(float dt) {
     constexpr float StillSpeed = 0.05f;  // world units per second
     constexpr float StillTurn = 0.1f;    // radians per second
-    const bool still = CanSleep && _body->IsAwake() && _body->GetType() == b2_dynamicBody &&
+    const bool still = CanSleep && !_driven && _body->IsAwake() && _body->GetType() == b2_dynamicBody &&
                        _body->GetLinearVelocity().LengthSquared() < StillSpeed * StillSpeed &&
                        std::abs(_body->GetAngularVelocity()) < StillTurn;
     _stillTime = still ? _stillTime + dt : 0;
@@ -349,10 +353,12 @@ void RigidBody::SetRotation(float degrees) {
 
 glm::vec2 RigidBody::Velocity() const { return _body ? ToGlm(_body->GetLinearVelocity()) : glm::vec2(0); }
 void RigidBody::SetVelocity(glm::vec2 velocity) {
+    _driven = true;
     if (_body) _body->SetLinearVelocity(ToB2(velocity));
 }
 float RigidBody::AngularVelocity() const { return _body ? ToDegrees(_body->GetAngularVelocity()) : 0; }
 void RigidBody::SetAngularVelocity(float degreesPerSecond) {
+    _driven = true;
     if (_body) _body->SetAngularVelocity(ToRadians(degreesPerSecond));
 }
 float RigidBody::GetMass() const { return _body ? _body->GetMass() : Mass; }
@@ -363,31 +369,39 @@ glm::vec2 RigidBody::GetPointVelocity(glm::vec2 worldPoint) const {
 }
 
 void RigidBody::MovePosition(glm::vec2 position) {
+    _driven = true;
     _movePosition = ToB2(position);
     _hasMovePosition = true;
 }
 
 void RigidBody::MoveRotation(float degrees) {
+    _driven = true;
     _moveAngle = ToRadians(degrees);
     _hasMoveRotation = true;
 }
 
 void RigidBody::AddForce(glm::vec2 force) {
+    _driven = true;
     if (_body) _body->ApplyForceToCenter(ToB2(force), true);
 }
 void RigidBody::AddForceAtPosition(glm::vec2 force, glm::vec2 worldPoint) {
+    _driven = true;
     if (_body) _body->ApplyForce(ToB2(force), ToB2(worldPoint), true);
 }
 void RigidBody::AddImpulse(glm::vec2 impulse) {
+    _driven = true;
     if (_body) _body->ApplyLinearImpulseToCenter(ToB2(impulse), true);
 }
 void RigidBody::AddImpulseAtPosition(glm::vec2 impulse, glm::vec2 worldPoint) {
+    _driven = true;
     if (_body) _body->ApplyLinearImpulse(ToB2(impulse), ToB2(worldPoint), true);
 }
 void RigidBody::AddTorque(float torque) {
+    _driven = true;
     if (_body) _body->ApplyTorque(torque, true);
 }
 void RigidBody::AddTorqueImpulse(float impulse) {
+    _driven = true;
     if (_body) _body->ApplyAngularImpulse(impulse, true);
 }
 void RigidBody::WakeUp() {

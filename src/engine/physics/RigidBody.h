@@ -124,6 +124,9 @@ private:
     bool _showingInterpolated = false;  // a draw offset is set on the transform
 
     float _thickness = 0;
+    // Pushed or moved by a script since the last step: not at rest whatever its speed, so the
+    // engine neither slows its crawl nor puts its island to sleep (Box2D's own sleep still may).
+    bool _driven = false;
     float _stillTime = 0;         // seconds under the sleep tolerances
     uint64_t _islandWalk = 0;     // the last island walk that reached it  // of the widest shape, in the body's frame  // crawling, and damped hard until it rests
     bool _hasMovePosition = false;
