@@ -16,12 +16,14 @@
 #include <vector>
 
 #include "StepTiming.h"
+#include "engine/automation/EngineTypes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/data/Instantiate.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "game/GameTypes.h"
 #include "game/bodies/RagdollItem.h"
 
 namespace {
@@ -50,6 +52,11 @@ struct EngineScene {
     std::vector<game::RagdollItem*> bodies;
 
     explicit EngineScene(int count) {
+        [[maybe_unused]] static const bool registered = [] {
+            ka::RegisterEngineTypes(ka::TypeRegistry::Default());
+            game::RegisterGameTypes(ka::TypeRegistry::Default());
+            return true;
+        }();
         engine->AddSubsystem(physics.get());
         ka::Time::SetFixedDeltaTime(Step);
         ka::SceneObject* ground = engine->CreateObject("Ground");
