@@ -67,6 +67,7 @@ TEST_F(Balance, WhenTheHeadsHingeBreaksTheHeadIsOffAndTheBodyDiesLimp) {
     EXPECT_EQ(SeveredLimbs(*body), 1);
     EXPECT_TRUE(body->IsDead());
     for (const game::Muscle& limb : body->Muscles()) EXPECT_EQ(limb.Force, 0) << limb.Body->Object().Name();
+    Limb(*body, "Torso").Body->AddImpulse({0.8f, 0});  // nothing holds it up against a nudge
     Seconds(3);
     EXPECT_LT(At(*body, "BodyCenter").y, 0.5f) << "a dead body crumples";
     EXPECT_EQ(SeveredLimbs(*body), 1) << "each limb comes off once";
