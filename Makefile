@@ -7,7 +7,7 @@ else
   WERROR := OFF
 endif
 
-.PHONY: run test build bench setup sprites sounds clips docs clean web web-run web-test web-bench
+.PHONY: run test build bench fuzz setup sprites sounds clips docs clean web web-run web-test web-bench
 
 setup:
 	@./scripts/setup
@@ -57,6 +57,14 @@ web-bench: web
 	@./scripts/setup web-test
 	@cd tests/web && npm ci --no-audit --no-fund --loglevel=error
 	@node bench/web/frame_times.mjs
+
+# The loaders' fuzz targets (clang's libFuzzer, with the sanitizers) into build/fuzz; run one with
+# its seed corpus, e.g. build/fuzz/fuzz_templates -max_total_time=60 tests/fuzz/corpus/templates
+fuzz:
+	@./scripts/setup fuzz
+	@cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DKA_FUZZ=ON \
+	  $(CMAKE_FLAGS) >/dev/null
+	@cmake --build build/fuzz -j $(JOBS) --target fuzz
 
 # Re-makes the PNGs from their pixel-art sources, and the interface sounds.
 sprites: build

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonLimits.h"
 #include "engine/core/LoadError.h"
 
 namespace ka {
@@ -23,7 +24,7 @@ AnimationCurve ReadCurve(const Json& json, const std::string& file, const std::s
     CurveInterpolation interpolation = CurveInterpolation::Linear;
     if (const auto it = json.find("interpolation"); it != json.end()) {
         if (*it == "smooth") interpolation = CurveInterpolation::Smooth;
-        else if (*it != "linear") throw LoadError(file, where + ".interpolation", "expected \"linear\" or \"smooth\", got " + it->dump());
+        else if (*it != "linear") throw LoadError(file, where + ".interpolation", "expected \"linear\" or \"smooth\", got " + Preview(*it));
     }
     const auto keys = json.find("keys");
     if (keys == json.end() || !keys->is_array() || keys->empty())
@@ -32,9 +33,9 @@ AnimationCurve ReadCurve(const Json& json, const std::string& file, const std::s
     for (size_t i = 0; i < keys->size(); ++i) {
         const Json& k = (*keys)[i];
         const std::string at = where + ".keys[" + std::to_string(i) + "]";
-        if (!k.is_array() || k.size() != 2 || !k[0].is_number() || !k[1].is_number())
-            throw LoadError(file, at, "expected [time, value], got " + k.dump());
-        const AnimationCurve::Key key{k[0].get<float>(), k[1].get<float>()};
+        AnimationCurve::Key key{0, 0};
+        if (!k.is_array() || k.size() != 2 || !ReadFinite(k[0], key.time) || !ReadFinite(k[1], key.value))
+            throw LoadError(file, at, "expected [time, value] of finite numbers, got " + Preview(k));
         if (!out.empty() && key.time <= out.back().time) throw LoadError(file, at, "keys must go forward in time");
         out.push_back(key);
     }
@@ -47,11 +48,10 @@ AnimationClip AnimationClip::FromJson(const Json& json, const std::string& file)
     if (!json.is_object()) throw LoadError(file, "", "expected an object");
     AnimationClip clip;
     const auto length = json.find("length");
-    if (length == json.end() || !length->is_number() || length->get<float>() <= 0)
+    if (length == json.end() || !ReadFinite(*length, clip._length) || clip._length <= 0)
         throw LoadError(file, "length", "expected a length in seconds above 0");
-    clip._length = length->get<float>();
     if (const auto loop = json.find("loop"); loop != json.end()) {
-        if (!loop->is_boolean()) throw LoadError(file, "loop", "expected true or false, got " + loop->dump());
+        if (!loop->is_boolean()) throw LoadError(file, "loop", "expected true or false, got " + Preview(*loop));
         clip._loop = loop->get<bool>();
     }
     const auto curves = json.find("curves");
@@ -59,7 +59,7 @@ AnimationClip AnimationClip::FromJson(const Json& json, const std::string& file)
     for (size_t i = 0; i < curves->size(); ++i) {
         const Json& c = (*curves)[i];
         const std::string where = "curves[" + std::to_string(i) + "]";
-        if (!c.is_object()) throw LoadError(file, where, "expected an object, got " + c.dump());
+        if (!c.is_object()) throw LoadError(file, where, "expected an object, got " + Preview(c));
         std::string path = c.contains("path") ? Text(c, "path", file, where) : std::string();
         clip._curves.push_back({std::move(path), Text(c, "component", file, where), Text(c, "field", file, where),
                                 ReadCurve(c, file, where)});

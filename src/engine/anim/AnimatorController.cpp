@@ -6,6 +6,7 @@
 #include <cmath>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonLimits.h"
 #include "engine/core/LoadError.h"
 
 namespace ka {
@@ -51,9 +52,8 @@ AnimatorController AnimatorController::FromJson(const nlohmann::json& json, cons
             if (layer.FindState(state.name)) throw LoadError(file, at, "a second state named \"" + state.name + "\"");
             state.clip = clips(text(sj, "clip", at));
             if (const auto speed = sj.find("speed"); speed != sj.end()) {
-                if (!speed->is_number() || speed->get<float>() < 0)
-                    throw LoadError(file, at + ".speed", "expected a number of at least 0");
-                state.speed = speed->get<float>();
+                if (!ReadFinite(*speed, state.speed) || state.speed < 0)
+                    throw LoadError(file, at + ".speed", "expected a finite number of at least 0");
             }
             layer.states.push_back(std::move(state));
         }

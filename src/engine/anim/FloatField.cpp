@@ -11,8 +11,8 @@
 namespace ka {
 namespace {
 
-// Writes go through the field's own reader; a number into a float field cannot fail, and it has no
-// references or templates to look up.
+// Writes go through the field's own reader, with its checks; a float field has no references or
+// templates to look up.
 class ValueContext : public LoadContext {
 public:
     [[noreturn]] void Fail(const std::string& expected) override { throw LoadError("", "animated field", expected); }
@@ -60,7 +60,11 @@ void FloatField::Set(float value) const {
     Component* component = _component.Get();
     if (!component) return;
     ValueContext context;
-    _field->read(*component, nlohmann::json(value), context);
+    try {
+        _field->read(*component, nlohmann::json(value), context);
+    } catch (const LoadError&) {
+        // A value the field refuses from data (non-finite, out of its range) leaves it as it was.
+    }
 }
 
 }  // namespace ka

@@ -6,6 +6,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <climits>
+#include <cstdint>
+#include <fstream>
+#include <sstream>
 #include <stdexcept>
 
 namespace ka {
@@ -20,6 +24,23 @@ struct WavBuffer {
     Uint8* data = nullptr;
     ~WavBuffer() { SDL_FreeWAV(data); }
 };
+
+// SDL allocates each chunk at the length its header states before reading it: 200 bytes that
+// claim a gigabyte of samples would get a gigabyte. Every chunk must fit in the file.
+std::string OversizedChunk(std::string_view bytes) {
+    if (bytes.size() < 12 || bytes.substr(0, 4) != "RIFF" || bytes.substr(8, 4) != "WAVE") return "";
+    std::size_t at = 12;
+    while (at + 8 <= bytes.size()) {
+        std::uint32_t length = 0;
+        for (int i = 3; i >= 0; --i) length = length << 8 | static_cast<unsigned char>(bytes[at + 4 + static_cast<std::size_t>(i)]);
+        const std::size_t left = bytes.size() - at - 8;
+        if (length > left)
+            return "the chunk \"" + std::string(bytes.substr(at, 4)) + "\" claims " + std::to_string(length) + " bytes, but only " +
+                   std::to_string(left) + " follow";
+        at += 8 + length + (length & 1u);
+    }
+    return "";
+}
 
 // Linear interpolation, the same as the mixer's pitch; the shipped sounds are already at Rate.
 std::vector<float> Resample(const float* frames, int count, int fromRate) {
@@ -55,12 +76,28 @@ AudioClip AudioClip::FromFrames(std::string name, std::vector<float> interleaved
 AudioClip AudioClip::LoadWav(const std::filesystem::path& path) {
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error)) Fail(path, "no such file");
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    if (!in) Fail(path, "cannot read it");
+    return FromWav(bytes.str(), path);
+}
 
+AudioClip AudioClip::FromWav(std::string_view bytes, const std::filesystem::path& path) {
+    if (const std::string oversized = OversizedChunk(bytes); !oversized.empty()) Fail(path, oversized);
     SDL_AudioSpec format{};
     WavBuffer wav;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(path.string().c_str(), &format, &wav.data, &length))
-        Fail(path, SDL_GetError());
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(std::min<std::size_t>(bytes.size(), INT_MAX)));
+    if (!source || !SDL_LoadWAV_RW(source, 1, &format, &wav.data, &length)) Fail(path, SDL_GetError());
+
+    // Checked before converting: a rate of 1 Hz would be resampled into gigabytes.
+    if (format.freq < MinRate || format.freq > MaxRate)
+        Fail(path, "the sample rate is " + std::to_string(format.freq) + " Hz: expected " + std::to_string(MinRate) +
+                       " to " + std::to_string(MaxRate));
+    const std::size_t frameBytes = static_cast<std::size_t>(SDL_AUDIO_BITSIZE(format.format) / 8) * std::max<int>(format.channels, 1);
+    if (frameBytes == 0 || length / frameBytes > static_cast<std::size_t>(format.freq) * MaxSeconds)
+        Fail(path, "expected at most " + std::to_string(MaxSeconds) + " seconds of sound");
 
     // SDL converts sample format and channels exactly; the rate we change ourselves, because
     // SDL's resampling stream drops the last few hundred frames of a clip.
@@ -87,7 +124,8 @@ std::shared_ptr<const AudioClip> AudioClip::LoadAsset(AssetDatabase& assets, con
     if (!path) throw LoadError(relative, "", "no such sound in the asset roots");
     try {
         return std::make_shared<const AudioClip>(LoadWav(*path));
-    } catch (const std::runtime_error& error) {
+    } catch (const std::exception& error) {
+        // Not only the decoder's own errors: a failed allocation or a length_error names the file too.
         throw LoadError(relative, "", error.what());
     }
 }

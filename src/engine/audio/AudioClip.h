@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace ka {
@@ -16,8 +17,17 @@ public:
     static constexpr int Rate = 48000;
     static constexpr int Channels = 2;
 
-    // Throws std::runtime_error naming the file when it is missing or not a WAV SDL can read.
+    // What a sound file may hold: rates outside these are broken files, and longer sounds than
+    // this are music, which the game has none of.
+    static constexpr int MinRate = 8000;
+    static constexpr int MaxRate = 192000;
+    static constexpr int MaxSeconds = 60;
+
+    // Throws std::runtime_error naming the file when it is missing, not a WAV SDL can read, or
+    // outside the limits above.
     static AudioClip LoadWav(const std::filesystem::path& path);
+    // The same from a WAV file's bytes; `path` names it in messages and gives the clip its name.
+    static AudioClip FromWav(std::string_view bytes, const std::filesystem::path& path);
     static AudioClip FromFrames(std::string name, std::vector<float> interleavedStereo);
     // "Pop" -> sounds/Pop.wav from the asset roots; throws LoadError naming the sound when no root
     // has it or it cannot be decoded.

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/automation/Runtime.h"
+#include "engine/core/JsonLimits.h"
 #include "engine/core/LoadError.h"
 #include "engine/data/JsonFile.h"
 #include "engine/loop/GameLoop.h"
@@ -88,7 +89,7 @@ Scenario Scenario::Parse(const std::string& text, const std::filesystem::path& f
         if (!step.is_object() || step.empty()) throw ScenarioError(where + "expected an object such as {\"wait\": 10}");
         const std::string name = StepName(step);
         if (name.empty())
-            throw ScenarioError(where + "expected exactly one step name among its keys " + step.dump() +
+            throw ScenarioError(where + "expected exactly one step name among its keys " + Preview(step) +
                                 "; the steps are " + Listed(StepNames()));
         CheckArguments(step, name, where);
     }

@@ -1,6 +1,7 @@
 #include "engine/automation/StepArgs.h"
 
 #include "engine/automation/Scenario.h"
+#include "engine/core/JsonLimits.h"
 
 namespace ka::steps {
 
@@ -12,21 +13,25 @@ std::string String(const nlohmann::json& step, const char* key) {
 }
 
 float Number(const nlohmann::json& step, const char* key) {
-    if (!Has(step, key) || !step[key].is_number()) throw ScenarioError(std::string("\"") + key + "\" must be a number");
-    return step[key].get<float>();
+    float value = 0;
+    if (!Has(step, key) || !ReadFinite(step[key], value))
+        throw ScenarioError(std::string("\"") + key + "\" must be a finite number");
+    return value;
 }
 
 int Whole(const nlohmann::json& step, const char* key) {
-    if (!Has(step, key) || !step[key].is_number_integer() || step[key].get<int>() < 0)
-        throw ScenarioError(std::string("\"") + key + "\" must be a whole number, 0 or more");
-    return step[key].get<int>();
+    int value = -1;
+    if (!Has(step, key) || !ReadWhole(step[key], value) || value < 0)
+        throw ScenarioError(std::string("\"") + key + "\" must be a whole number from 0 to 2147483647");
+    return value;
 }
 
 glm::vec2 Point(const nlohmann::json& step, const char* key) {
-    if (!Has(step, key) || !step[key].is_array() || step[key].size() != 2 || !step[key][0].is_number() ||
-        !step[key][1].is_number())
-        throw ScenarioError(std::string("\"") + key + "\" must be a point [x, y]");
-    return {step[key][0].get<float>(), step[key][1].get<float>()};
+    glm::vec2 point(0);
+    if (!Has(step, key) || !step[key].is_array() || step[key].size() != 2 || !ReadFinite(step[key][0], point.x) ||
+        !ReadFinite(step[key][1], point.y))
+        throw ScenarioError(std::string("\"") + key + "\" must be a point [x, y] of finite numbers");
+    return point;
 }
 
 }  // namespace ka::steps

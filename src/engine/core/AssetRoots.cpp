@@ -25,6 +25,12 @@ bool AssetRoots::IsSafeRelative(std::string_view relative) {
 }
 
 std::optional<fs::path> AssetRoots::Resolve(std::string_view relative) const {
+    bool pointsOutside = false;
+    return Find(relative, pointsOutside);
+}
+
+std::optional<fs::path> AssetRoots::Find(std::string_view relative, bool& pointsOutside) const {
+    pointsOutside = false;
     if (!IsSafeRelative(relative)) return std::nullopt;
     for (const auto& root : _roots) {
         const fs::path candidate = root / fs::path(relative);
@@ -35,7 +41,10 @@ std::optional<fs::path> AssetRoots::Resolve(std::string_view relative) const {
         const fs::path realFile = fs::weakly_canonical(candidate, ec);
         if (ec) continue;
         auto [rootEnd, fileIt] = std::mismatch(realRoot.begin(), realRoot.end(), realFile.begin(), realFile.end());
-        if (rootEnd != realRoot.end()) continue;
+        if (rootEnd != realRoot.end()) {
+            pointsOutside = true;
+            continue;
+        }
         return candidate;
     }
     return std::nullopt;
@@ -44,8 +53,14 @@ std::optional<fs::path> AssetRoots::Resolve(std::string_view relative) const {
 std::string AssetRoots::ReadText(std::string_view relative) const {
     if (!IsSafeRelative(relative))
         throw LoadError(std::string(relative), "", "the path leaves the asset folders or is not relative");
-    auto path = Resolve(relative);
-    if (!path) throw LoadError(std::string(relative), "", "no such file in the asset folders");
+    bool pointsOutside = false;
+    auto path = Find(relative, pointsOutside);
+    if (!path)
+        throw LoadError(std::string(relative), "", pointsOutside ? "points outside the asset folder" : "no such file in the asset folders");
+    std::error_code ec;
+    const auto size = fs::file_size(*path, ec);
+    if (!ec && size > MaxFileSize)
+        throw LoadError(std::string(relative), "", "the file is larger than " + std::to_string(MaxFileSize >> 20) + " MB");
     std::ifstream in(*path, std::ios::binary);
     if (!in) throw LoadError(path->string(), "", "the file cannot be read");
     std::ostringstream text;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -16,6 +17,9 @@ public:
     void AddOverlay(std::filesystem::path root);  // searched before the others
     const std::vector<std::filesystem::path>& Roots() const { return _roots; }
 
+    // No data file is this large; reading one would only spend memory before it is refused.
+    static constexpr std::uintmax_t MaxFileSize = 64u << 20;
+
     static bool IsSafeRelative(std::string_view relative);
     // The first root that has the file; empty when none has it or the path is unsafe.
     std::optional<std::filesystem::path> Resolve(std::string_view relative) const;
@@ -25,6 +29,9 @@ public:
     std::vector<std::string> List(std::string_view folder, std::string_view extension) const;
 
 private:
+    // As Resolve; tells whether a file was there but links out of its root.
+    std::optional<std::filesystem::path> Find(std::string_view relative, bool& pointsOutside) const;
+
     std::vector<std::filesystem::path> _roots;
 };
 

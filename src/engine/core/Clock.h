@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 
 namespace ka {
@@ -11,7 +12,9 @@ public:
     float DeltaTime() const { return _inFixedStep ? _fixedDeltaTime : _deltaTime; }  // scaled
     float UnscaledDeltaTime() const { return _unscaledDeltaTime; }
     float TimeScale() const { return _timeScale; }
-    void SetTimeScale(float scale) { _timeScale = scale < 0 ? 0 : scale; }
+    // From 0 (stopped) to MaxTimeScale; NaN stops the clock rather than poisoning every body.
+    static constexpr float MaxTimeScale = 100;
+    void SetTimeScale(float scale) { _timeScale = scale > 0 ? std::min(scale, MaxTimeScale) : 0; }
     float FixedDeltaTime() const { return _fixedDeltaTime; }
     void SetFixedDeltaTime(float step) { _fixedDeltaTime = step > 1e-5f ? step : 1e-5f; }
     double GameTime() const { return _gameTime; }  // scaled seconds since start

@@ -24,21 +24,20 @@ void FieldCodec<Color>::Read(const Json& j, Color& c, LoadContext& ctx) {
         float v[4] = {1, 1, 1, 1};
         bool numbers = true;
         for (size_t i = 0; i < j.size(); ++i) {
-            if (!j[i].is_number()) numbers = false;
-            else v[i] = j[i].get<float>();
+            if (!ReadFinite(j[i], v[i])) numbers = false;
         }
         if (numbers) {
             c = {v[0], v[1], v[2], v[3]};
             return;
         }
     }
-    ctx.Fail("expected a colour [r, g, b, a] or \"#RRGGBB(AA)\", got " + j.dump());
+    ctx.Fail("expected a colour [r, g, b, a] or \"#RRGGBB(AA)\", got " + Preview(j));
 }
 
 void FieldCodec<TemplateRef>::Read(const Json& j, TemplateRef& v, LoadContext& ctx) {
     v = {};
     if (j.is_null() || (j.is_string() && j.get<std::string>().empty())) return;
-    if (!j.is_string()) ctx.Fail("expected a template name, got " + j.dump());
+    if (!j.is_string()) ctx.Fail("expected a template name, got " + Preview(j));
     v.name = j.get<std::string>();
     v.target = ctx.FindTemplate(v.name);
 }
@@ -46,7 +45,7 @@ void FieldCodec<TemplateRef>::Read(const Json& j, TemplateRef& v, LoadContext& c
 void FieldCodec<Ref<SceneObject>>::Read(const Json& j, Ref<SceneObject>& v, LoadContext& ctx) {
     v = nullptr;
     if (j.is_null() || (j.is_string() && j.get<std::string>().empty())) return;
-    if (!j.is_string()) ctx.Fail("expected a path to an object, got " + j.dump());
+    if (!j.is_string()) ctx.Fail("expected a path to an object, got " + Preview(j));
     Ref<SceneObject>* slot = &v;
     ctx.DeferReference(j.get<std::string>(), [slot](SceneObject* target) -> std::string {
         *slot = target;

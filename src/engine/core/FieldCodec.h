@@ -9,6 +9,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/EnumNames.h"
+#include "engine/core/JsonLimits.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/LoadContext.h"
 #include "engine/core/TemplateRef.h"
@@ -28,12 +29,13 @@ inline double Round(float v) {
     const double r = std::round(static_cast<double>(v) * 10000.0) / 10000.0;
     return r == 0 ? 0.0 : r;
 }
+
 }  // namespace detail
 
 template <>
 struct FieldCodec<bool> {
     static void Read(const Json& j, bool& v, LoadContext& ctx) {
-        if (!j.is_boolean()) ctx.Fail("expected true or false, got " + j.dump());
+        if (!j.is_boolean()) ctx.Fail("expected true or false, got " + Preview(j));
         v = j.get<bool>();
     }
     static Json Write(bool v) { return v; }
@@ -42,8 +44,7 @@ struct FieldCodec<bool> {
 template <>
 struct FieldCodec<int> {
     static void Read(const Json& j, int& v, LoadContext& ctx) {
-        if (!j.is_number_integer()) ctx.Fail("expected a whole number, got " + j.dump());
-        v = j.get<int>();
+        if (!ReadWhole(j, v)) ctx.Fail("expected a whole number that fits 32 bits, got " + Preview(j));
     }
     static Json Write(int v) { return v; }
 };
@@ -51,8 +52,7 @@ struct FieldCodec<int> {
 template <>
 struct FieldCodec<float> {
     static void Read(const Json& j, float& v, LoadContext& ctx) {
-        if (!j.is_number()) ctx.Fail("expected a number, got " + j.dump());
-        v = j.get<float>();
+        if (!ReadFinite(j, v)) ctx.Fail("expected a number (finite, within 3.4e38), got " + Preview(j));
     }
     static Json Write(float v) { return detail::Round(v); }
 };
@@ -60,7 +60,7 @@ struct FieldCodec<float> {
 template <>
 struct FieldCodec<std::string> {
     static void Read(const Json& j, std::string& v, LoadContext& ctx) {
-        if (!j.is_string()) ctx.Fail("expected a string, got " + j.dump());
+        if (!j.is_string()) ctx.Fail("expected a string, got " + Preview(j));
         v = j.get<std::string>();
     }
     static Json Write(const std::string& v) { return v; }
@@ -68,11 +68,9 @@ struct FieldCodec<std::string> {
 
 template <int N>
 inline void ReadFloats(const Json& j, float* out, LoadContext& ctx, const char* what) {
-    if (!j.is_array() || j.size() != N) ctx.Fail(std::string("expected ") + what + ", got " + j.dump());
-    for (int i = 0; i < N; ++i) {
-        if (!j[i].is_number()) ctx.Fail(std::string("expected ") + what + ", got " + j.dump());
-        out[i] = j[i].get<float>();
-    }
+    if (!j.is_array() || j.size() != N) ctx.Fail(std::string("expected ") + what + ", got " + Preview(j));
+    for (int i = 0; i < N; ++i)
+        if (!ReadFinite(j[i], out[i])) ctx.Fail(std::string("expected ") + what + " of finite numbers, got " + Preview(j));
 }
 
 template <>
@@ -110,7 +108,7 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
         }
         std::string names;
         for (const auto& entry : EnumNames<E>::Values) names += std::string(names.empty() ? "" : ", ") + entry.second;
-        ctx.Fail("expected one of " + names + ", got " + j.dump());
+        ctx.Fail("expected one of " + names + ", got " + Preview(j));
     }
     static Json Write(E v) {
         for (const auto& [value, name] : EnumNames<E>::Values)
@@ -122,7 +120,7 @@ struct FieldCodec<E, std::enable_if_t<std::is_enum_v<E>>> {
 template <class T>
 struct FieldCodec<std::vector<T>> {
     static void Read(const Json& j, std::vector<T>& v, LoadContext& ctx) {
-        if (!j.is_array()) ctx.Fail("expected a list, got " + j.dump());
+        if (!j.is_array()) ctx.Fail("expected a list, got " + Preview(j));
         v.clear();
         v.resize(j.size());
         for (size_t i = 0; i < j.size(); ++i) FieldCodec<T>::Read(j[i], v[i], ctx);
@@ -153,7 +151,7 @@ struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
     static void Read(const Json& j, Ref<T>& v, LoadContext& ctx) {
         v = nullptr;
         if (j.is_null() || (j.is_string() && j.get<std::string>().empty())) return;
-        if (!j.is_string()) ctx.Fail("expected a path to an object, got " + j.dump());
+        if (!j.is_string()) ctx.Fail("expected a path to an object, got " + Preview(j));
         Ref<T>* slot = &v;
         ctx.DeferReference(j.get<std::string>(), [slot](SceneObject* target) -> std::string {
             T* found = target->GetComponent<T>();

@@ -3,6 +3,7 @@
 #include <type_traits>
 
 #include "engine/core/FieldCodec.h"
+#include "engine/core/FieldRange.h"
 #include "engine/core/SceneObject.h"
 
 namespace ka {
@@ -27,6 +28,19 @@ public:
         return Add(std::move(name), member, true);
     }
 
+    // A number field that data may set only within a range (sizes, masses, limits of the physics).
+    template <class C, class M>
+        requires std::is_base_of_v<C, T>
+    Fields& Field(std::string name, M C::*member, FieldRange range) {
+        Field(std::move(name), member);
+        _info.fields.back().read = [member, range](Component& c, const Json& j, LoadContext& ctx) {
+            M& value = static_cast<T&>(c).*member;
+            FieldCodec<M>::Read(j, value, ctx);
+            range.Check(value, j, ctx);
+        };
+        return *this;
+    }
+
     template <class C>
         requires std::is_base_of_v<C, T>
     Fields& Method(std::string name, void (C::*method)()) {
@@ -38,8 +52,16 @@ public:
         requires std::is_base_of_v<C, T> && (std::is_arithmetic_v<A>)
     Fields& Method(std::string name, void (C::*method)(A)) {
         _info.methods.push_back({std::move(name), [method](Component& c, const Json& argument) {
+                                     // Out of the type's range (2^32 for an int, 1e39 for a float) is no argument.
                                      A value{};
-                                     if (argument.is_number() || argument.is_boolean()) value = argument.get<A>();
+                                     if constexpr (std::is_same_v<A, bool>) {
+                                         if (argument.is_boolean()) value = argument.get<bool>();
+                                     } else if constexpr (std::is_floating_point_v<A>) {
+                                         float wide = 0;
+                                         if (ReadFinite(argument, wide)) value = static_cast<A>(wide);
+                                     } else {
+                                         ReadWhole(argument, value);
+                                     }
                                      (static_cast<T&>(c).*method)(value);
                                  },
                                  nullptr});

@@ -5,6 +5,8 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/FieldCodec.h"
+#include "engine/core/FieldRange.h"
+#include "engine/core/JsonLimits.h"
 #include "engine/core/Layers.h"
 #include "engine/core/LoadError.h"
 #include "engine/core/TypeInfo.h"
@@ -12,6 +14,13 @@
 
 namespace ka {
 namespace {
+// An object's own placement: turns in degrees, and scales that keep shapes within the world.
+constexpr FieldRange turns{-3600.0f, 3600.0f};
+constexpr FieldRange scales{-1000.0f, 1000.0f};
+// Objects inside objects (and templates inside templates) are walked recursively all over the
+// engine; real trees are a handful deep.
+constexpr int MaxTreeDepth = 64;
+
 const char* const objectKeys[] = {"name", "template", "tag", "layer", "active", "position",
                                   "rotation", "scale", "components", "children"};
 
@@ -40,6 +49,16 @@ public:
 
 private:
     std::vector<std::string>& _where;
+};
+
+// One more level of objects for as long as it is in scope.
+class Nesting {
+public:
+    explicit Nesting(int& depth) : _depth(depth) { ++_depth; }
+    ~Nesting() { --_depth; }
+
+private:
+    int& _depth;
 };
 }  // namespace
 
@@ -119,7 +138,9 @@ void ObjectBuilder::RunChecks() {
 }
 
 std::unique_ptr<SceneObject> ObjectBuilder::BuildNode(const nlohmann::json& node, bool templateTop) {
-    if (!node.is_object()) Fail("expected an object, got " + node.dump());
+    if (!node.is_object()) Fail("expected an object, got " + Preview(node));
+    if (_depth >= MaxTreeDepth) Fail("objects nest deeper than " + std::to_string(MaxTreeDepth) + " levels");
+    const Nesting nesting(_depth);
     CheckKeys(node, templateTop);
     if (node.contains("template") && node.contains("base")) Fail("an object has a template or a base, not both");
     const char* source = node.contains("template") ? "template" : node.contains("base") ? "base" : nullptr;
@@ -221,6 +242,7 @@ std::unique_ptr<SceneObject> ObjectBuilder::BuildFromTemplate(const nlohmann::js
             Fail("the template \"" + name + "\" would contain itself without end");
     }
     ObjectBuilder inner(_library, tmpl->file);
+    inner._depth = _depth;
     inner._enclosingFiles = _enclosingFiles;
     inner._enclosingFiles.push_back(_file);
     auto object = inner.BuildTree(tmpl->root, "");
@@ -249,8 +271,8 @@ void ObjectBuilder::ApplyPlacement(const nlohmann::json& node, SceneObject& obje
         const auto& layer = node["layer"];
         int number = -1;
         if (layer.is_string()) number = _library.LayerNames().NameToLayer(layer.get<std::string>());
-        else if (layer.is_number_integer()) number = layer.get<int>();
-        if (number < 0 || number >= Layers::Count) Fail("expected a layer name or a number from 0 to 31, got " + layer.dump());
+        else ReadWhole(layer, number);
+        if (number < 0 || number >= Layers::Count) Fail("expected a layer name or a number from 0 to 31, got " + Preview(layer));
         object._layer = number;
     }
     if (node.contains("active")) {
@@ -267,23 +289,31 @@ void ObjectBuilder::ApplyPlacement(const nlohmann::json& node, SceneObject& obje
         glm::vec3 v(0);
         if (p.is_array() && p.size() == 2) ReadFloats<2>(p, &v.x, *this, "[x, y] or [x, y, z]");
         else ReadFloats<3>(p, &v.x, *this, "[x, y] or [x, y, z]");
+        InWorld.Check(v, p, *this);
         t.SetLocalPosition(v);
     }
     if (node.contains("rotation")) {
         Step step(_where, "rotation");
         const auto& r = node["rotation"];
         glm::vec3 degrees(0);
-        if (r.is_number()) degrees.z = r.get<float>();
+        if (r.is_number()) FieldCodec<float>::Read(r, degrees.z, *this);
         else ReadFloats<3>(r, &degrees.x, *this, "an angle in degrees or [x, y, z]");
+        turns.Check(degrees, r, *this);
         t.SetLocalEulerAngles(degrees);
     }
     if (node.contains("scale")) {
         Step step(_where, "scale");
         const auto& s = node["scale"];
         glm::vec3 v(1);
-        if (s.is_number()) v = glm::vec3(s.get<float>());
-        else if (s.is_array() && s.size() == 2) ReadFloats<2>(s, &v.x, *this, "a number, [x, y] or [x, y, z]");
-        else ReadFloats<3>(s, &v.x, *this, "a number, [x, y] or [x, y, z]");
+        if (s.is_number()) {
+            FieldCodec<float>::Read(s, v.x, *this);
+            v = glm::vec3(v.x);
+        } else if (s.is_array() && s.size() == 2) {
+            ReadFloats<2>(s, &v.x, *this, "a number, [x, y] or [x, y, z]");
+        } else {
+            ReadFloats<3>(s, &v.x, *this, "a number, [x, y] or [x, y, z]");
+        }
+        scales.Check(v, s, *this);
         t.SetLocalScale(v);
     }
 }

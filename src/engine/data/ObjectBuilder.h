@@ -58,6 +58,7 @@ private:
     std::string _baseFile;  // a variant's base, once known
     std::vector<std::string> _enclosingFiles;  // templates being built around this one
     std::vector<std::string> _where;
+    int _depth = 0;  // objects being built around the current one, templates included
     std::vector<Pending> _pending;
     // Components with rules to keep, and where each one is in the data.
     std::vector<std::pair<const Component*, std::vector<std::string>>> _checked;

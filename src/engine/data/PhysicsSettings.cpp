@@ -1,6 +1,7 @@
 #include "engine/data/PhysicsSettings.h"
 
 #include "engine/core/AssetDatabase.h"
+#include "engine/core/JsonLimits.h"
 #include "engine/core/LoadError.h"
 #include "engine/data/JsonFile.h"
 
@@ -34,7 +35,7 @@ void ReadCollisions(const nlohmann::json& settings, const std::string& file, Phy
         throw LoadError(file, "collisions", "expected {\"Layer\": [\"layers it meets\"], ...}");
     auto layerOf = [&](const nlohmann::json& name, const std::string& where) {
         const int layer = name.is_string() ? out.layers.NameToLayer(name.get<std::string>()) : -1;
-        if (layer < 0) throw LoadError(file, where, "expected a layer name, got " + name.dump());
+        if (layer < 0) throw LoadError(file, where, "expected a layer name, got " + Preview(name));
         return layer;
     };
     for (const auto& [name, meets] : collisions.items()) {

@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonLimits.h"
 #include "engine/core/LoadError.h"
 #include "engine/input/DefaultInteractions.h"
 #include "engine/input/InteractionParser.h"
@@ -25,7 +26,7 @@ public:
             if (required) Fail(where, std::string("missing \"") + key + "\"");
             return {};
         }
-        if (!it->is_string()) Fail(where + "." + key, "expected a string, got " + it->dump());
+        if (!it->is_string()) Fail(where + "." + key, "expected a string, got " + Preview(*it));
         return it->get<std::string>();
     }
 
@@ -33,7 +34,7 @@ public:
         static const Json empty = Json::array();
         const auto it = object.find(key);
         if (it == object.end()) return empty;
-        if (!it->is_array()) Fail(where + "." + key, "expected a list, got " + it->dump());
+        if (!it->is_array()) Fail(where + "." + key, "expected a list, got " + Preview(*it));
         return *it;
     }
 
@@ -70,13 +71,13 @@ public:
     }
 
     std::unique_ptr<InputActionMap> Map(const Json& json, const std::string& where) const {
-        if (!json.is_object()) Fail(where, "expected an object, got " + json.dump());
+        if (!json.is_object()) Fail(where, "expected an object, got " + Preview(json));
         auto map = std::make_unique<InputActionMap>(String(json, "name", where, true));
         const Json& actions = Array(json, "actions", where);
         for (size_t i = 0; i < actions.size(); ++i) {
             const std::string at = where + ".actions[" + std::to_string(i) + "]";
             const Json& a = actions[i];
-            if (!a.is_object()) Fail(at, "expected an object, got " + a.dump());
+            if (!a.is_object()) Fail(at, "expected an object, got " + Preview(a));
             const std::string name = String(a, "name", at, true);
             if (map->FindAction(name)) Fail(at, "a second action named \"" + name + "\"");
             const InputActionType type = Type(String(a, "type", at, true), at + ".type");
@@ -84,7 +85,7 @@ public:
             Interactions(interactions, at + ".interactions");  // checked here, built per binding
             bool initialStateCheck = type == InputActionType::Value;
             if (const auto it = a.find("initialStateCheck"); it != a.end()) {
-                if (!it->is_boolean()) Fail(at + ".initialStateCheck", "expected true or false, got " + it->dump());
+                if (!it->is_boolean()) Fail(at + ".initialStateCheck", "expected true or false, got " + Preview(*it));
                 initialStateCheck = it->get<bool>();
             }
             map->AddAction(std::make_unique<InputAction>(name, type, String(a, "expectedControlType", at, false),
@@ -94,7 +95,7 @@ public:
         for (size_t i = 0; i < bindings.size(); ++i) {
             const std::string at = where + ".bindings[" + std::to_string(i) + "]";
             const Json& b = bindings[i];
-            if (!b.is_object()) Fail(at, "expected an object, got " + b.dump());
+            if (!b.is_object()) Fail(at, "expected an object, got " + Preview(b));
             const std::string path = String(b, "path", at, true);
             const auto control = TouchControl::Parse(path);
             if (!control)
@@ -122,7 +123,7 @@ std::unique_ptr<InputActionAsset> InputActionAsset::Parse(std::string_view descr
     const DescriptionReader reader(source);
     const Json json = Json::parse(description, nullptr, false);
     if (json.is_discarded()) reader.Fail("", "not valid JSON");
-    if (!json.is_object()) reader.Fail("", "expected an object, got " + json.dump());
+    if (!json.is_object()) reader.Fail("", "expected an object, got " + Preview(json));
     auto asset = std::unique_ptr<InputActionAsset>(new InputActionAsset());
     asset->_name = reader.String(json, "name", "", false);
     const Json& maps = reader.Array(json, "maps", "");

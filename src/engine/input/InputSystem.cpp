@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
+#include <glm/glm.hpp>
 
 #include "engine/core/Engine.h"
 #include "engine/input/InputAction.h"
@@ -47,11 +49,22 @@ void InputSystem::FrameBegin() {
     // Listeners may inject more; those wait for the next frame like any touch that comes late.
     std::vector<TouchEvent> events;
     events.swap(_pending);
-    for (const TouchEvent& event : events) {
-        if (!_screen.Apply(event)) continue;
+    for (TouchEvent& event : events) {
+        if (!Sanitise(event) || !_screen.Apply(event)) continue;
         ProcessActions(now);
         TouchApplied.Invoke(event);
     }
+}
+
+bool InputSystem::Sanitise(TouchEvent& event) const {
+    // A finger may slide off the screen, but not to infinity: far-off points only feed huge
+    // numbers to the camera and the physics. A point that is no number at all stays where the
+    // finger was, so that a lift still lifts it.
+    if (event.slot < 0 || event.slot >= Touchscreen::SlotCount) return false;
+    if (!std::isfinite(event.position.x) || !std::isfinite(event.position.y)) event.position = _screen.Position(event.slot);
+    const glm::vec2 size = glm::max(_mapping.screenSize, glm::vec2(1));
+    event.position = glm::clamp(event.position, -size, 2.0f * size);
+    return true;
 }
 
 void InputSystem::ProcessActions(double now) {

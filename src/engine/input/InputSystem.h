@@ -56,6 +56,7 @@ private:
     friend class InputAction;
     void ProcessActions(double now);
     void Forget(InputAction& action);
+    bool Sanitise(TouchEvent& event) const;
 
     Touchscreen _screen;
     FingerSlots _fingers;

@@ -1,9 +1,11 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/core/Register.h"
 
+#include "engine/physics/PhysicsLimits.h"
+
 namespace ka {
 
-void BoxCollider::Declare(Fields<BoxCollider>& fields) { fields.Field("Size", &BoxCollider::Size); }
+void BoxCollider::Declare(Fields<BoxCollider>& fields) { fields.Field("Size", &BoxCollider::Size, limits::ShapeSize); }
 
 void BoxCollider::BuildShapes(ShapeSink& sink) const {
     const glm::vec2 h = Size * 0.5f;

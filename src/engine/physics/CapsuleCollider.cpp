@@ -1,12 +1,14 @@
 #include "engine/physics/CapsuleCollider.h"
 
+#include "engine/physics/PhysicsLimits.h"
+
 #include <algorithm>
 #include "engine/core/Register.h"
 
 namespace ka {
 
 void CapsuleCollider::Declare(Fields<CapsuleCollider>& fields) {
-    fields.Field("Size", &CapsuleCollider::Size).Field("Direction", &CapsuleCollider::Direction);
+    fields.Field("Size", &CapsuleCollider::Size, limits::ShapeSize).Field("Direction", &CapsuleCollider::Direction);
 }
 
 void CapsuleCollider::BuildShapes(ShapeSink& sink) const {

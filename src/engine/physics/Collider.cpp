@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/SceneObject.h"
+#include "engine/physics/PhysicsLimits.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
 
@@ -14,19 +15,48 @@ namespace {
 // Box2D welds vertices closer than this; a shape thinner than it would have no area.
 constexpr float MinExtent = 0.5f * b2_linearSlop;
 
-bool HasArea(const b2Vec2* points, int count) {
+bool Finite(b2Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
+
+// Whether Box2D can make a polygon of these corners: it welds corners closer than MinExtent and
+// aborts when what is left has no hull with area. Welds the same way, then measures the hull.
+bool HasArea(b2Vec2* points, int& count) {
+    int kept = 0;
+    for (int i = 0; i < count; ++i) {
+        if (!Finite(points[i])) return false;
+        bool unique = true;
+        for (int j = 0; j < kept && unique; ++j) unique = b2DistanceSquared(points[i], points[j]) >= MinExtent * MinExtent;
+        if (unique) points[kept++] = points[i];
+    }
+    count = kept;
+    if (count < 3) return false;
+    b2Vec2 sorted[b2_maxPolygonVertices];
+    std::copy(points, points + count, sorted);
+    std::sort(sorted, sorted + count, [](b2Vec2 a, b2Vec2 b) { return a.x < b.x || (a.x == b.x && a.y < b.y); });
+    // Monotone chain: the lower hull, then the upper, each turning strictly left.
+    b2Vec2 hull[2 * b2_maxPolygonVertices];
+    int n = 0;
+    for (int pass = 0; pass < 2; ++pass) {
+        const int start = n;
+        for (int k = 0; k < count; ++k) {
+            const b2Vec2 p = pass == 0 ? sorted[k] : sorted[count - 1 - k];
+            while (n >= start + 2 && b2Cross(hull[n - 1] - hull[n - 2], p - hull[n - 2]) <= 0) --n;
+            hull[n++] = p;
+        }
+        --n;  // the last point starts the other half
+    }
+    if (n < 3) return false;
     float area = 0;
-    for (int i = 0; i < count; ++i) area += b2Cross(points[i], points[(i + 1) % count]);
-    return std::abs(area) > MinExtent * MinExtent;
+    for (int i = 0; i < n; ++i) area += b2Cross(hull[i] - hull[0], hull[(i + 1) % n] - hull[0]);
+    return area * 0.5f > MinExtent * MinExtent;
 }
 }  // namespace
 
 void Collider::Declare(Fields<Collider>& fields) {
     fields.Field("IsTrigger", &Collider::IsTrigger)
-        .Field("Offset", &Collider::Offset)
-        .Field("Friction", &Collider::Friction)
-        .Field("Bounciness", &Collider::Bounciness)
-        .Field("Density", &Collider::Density);
+        .Field("Offset", &Collider::Offset, InWorld)
+        .Field("Friction", &Collider::Friction, limits::Factor)
+        .Field("Bounciness", &Collider::Bounciness, limits::Factor)
+        .Field("Density", &Collider::Density, limits::Mass);
 }
 
 Collider::~Collider() { Detach(); }
@@ -35,9 +65,9 @@ void Collider::ShapeSink::Add(const b2Shape& shape) {
     const Material& m = _owner._builtMaterial;
     b2FixtureDef def;
     def.shape = &shape;
-    def.friction = m.friction;
-    def.restitution = m.bounciness;
-    def.density = m.density;
+    def.friction = std::max(ka::Finite(m.friction), 0.0f);
+    def.restitution = std::max(ka::Finite(m.bounciness), 0.0f);
+    def.density = 0;  // the body sums its mass itself (RigidBody::UpdateMass), from m.density
     def.isSensor = m.trigger;
     def.userData.pointer = reinterpret_cast<uintptr_t>(&_owner);
     _owner._fixtures.push_back(_owner.Body()->CreateFixture(&def));
@@ -63,7 +93,7 @@ void Collider::ShapeSink::Circle(glm::vec2 center, float radius, bool scaleRadiu
     b2CircleShape shape;
     shape.m_p = ToB2(_toBody.Apply(center));
     shape.m_radius = std::abs(radius) * (scaleRadius ? std::max(scale.x, scale.y) : 1.0f);
-    if (shape.m_radius < MinExtent) return;
+    if (!(shape.m_radius >= MinExtent) || !std::isfinite(shape.m_radius) || !Finite(shape.m_p)) return;
     Add(shape);
 }
 

@@ -1,10 +1,12 @@
 #include "engine/physics/DistanceJoint.h"
 #include "engine/core/Register.h"
 
+#include "engine/physics/PhysicsLimits.h"
+
 namespace ka {
 
 void DistanceJoint::Declare(Fields<DistanceJoint>& fields) {
-    fields.Field("Distance", &DistanceJoint::Distance)
+    fields.Field("Distance", &DistanceJoint::Distance, limits::Distance)
         .Field("AutoConfigureDistance", &DistanceJoint::AutoConfigureDistance)
         .Field("MaxDistanceOnly", &DistanceJoint::MaxDistanceOnly);
 }

@@ -1,10 +1,13 @@
 #include "engine/physics/FixedJoint.h"
 #include "engine/core/Register.h"
 
+#include "engine/physics/PhysicsLimits.h"
+
 namespace ka {
 
 void FixedJoint::Declare(Fields<FixedJoint>& fields) {
-    fields.Field("Frequency", &FixedJoint::Frequency).Field("DampingRatio", &FixedJoint::DampingRatio);
+    fields.Field("Frequency", &FixedJoint::Frequency, limits::Factor)
+        .Field("DampingRatio", &FixedJoint::DampingRatio, limits::Factor);
 }
 
 b2Joint* FixedJoint::Create(b2World& world, const Frame& frame) {

@@ -1,19 +1,25 @@
 #include "engine/physics/HingeJoint.h"
 
+#include <algorithm>
+
 #include "engine/core/Register.h"
+#include "engine/physics/PhysicsLimits.h"
 #include "engine/physics/PhysicsMath.h"
 
 namespace ka {
 
 void HingeJoint::Declare(Fields<HingeJoint>& fields) {
     fields.Field("UseLimits", &HingeJoint::UseLimits)
-        .Field("LowerAngle", &HingeJoint::LowerAngle)
-        .Field("UpperAngle", &HingeJoint::UpperAngle)
+        .Field("LowerAngle", &HingeJoint::LowerAngle, limits::Angle)
+        .Field("UpperAngle", &HingeJoint::UpperAngle, limits::Angle)
         .Field("UseMotor", &HingeJoint::UseMotor)
-        .Field("MotorSpeed", &HingeJoint::MotorSpeed)
-        .Field("MaxMotorTorque", &HingeJoint::MaxMotorTorque)
+        .Field("MotorSpeed", &HingeJoint::MotorSpeed, limits::AngularSpeed)
+        .Field("MaxMotorTorque", &HingeJoint::MaxMotorTorque, limits::Strength)
         .Field("AutoConfigureReferenceAngle", &HingeJoint::AutoConfigureReferenceAngle)
-        .Field("ReferenceAngle", &HingeJoint::ReferenceAngle);
+        .Field("ReferenceAngle", &HingeJoint::ReferenceAngle, limits::Angle)
+        .Check("LowerAngle", [](const HingeJoint& h) -> std::string {
+            return h.LowerAngle <= h.UpperAngle ? "" : "expected LowerAngle at most UpperAngle";
+        });
 }
 
 b2Joint* HingeJoint::Create(b2World& world, const Frame& frame) {
@@ -32,8 +38,10 @@ b2Joint* HingeJoint::Create(b2World& world, const Frame& frame) {
 
 void HingeJoint::Push() {
     // Most hinges keep their settings for life: only a change is handed to Box2D.
-    const Pushed now{UseLimits, UseMotor, ToRadians(_mirrored ? -UpperAngle : LowerAngle),
-                     ToRadians(_mirrored ? -LowerAngle : UpperAngle), ToRadians(MotorSpeed), MaxMotorTorque};
+    // Code may set the limits either way round after loading; Box2D aborts unless lower <= upper.
+    const auto [lower, upper] = std::minmax({Finite(LowerAngle), Finite(UpperAngle)});
+    const Pushed now{UseLimits, UseMotor, ToRadians(_mirrored ? -upper : lower), ToRadians(_mirrored ? -lower : upper),
+                     ToRadians(Finite(MotorSpeed)), Finite(MaxMotorTorque)};
     if (_hasPushed && now == _pushed) return;
     auto* joint = static_cast<b2RevoluteJoint*>(_joint);
     joint->EnableLimit(now.useLimits);

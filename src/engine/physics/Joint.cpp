@@ -5,6 +5,7 @@
 #include "engine/core/Register.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Engine.h"
+#include "engine/physics/PhysicsLimits.h"
 #include "engine/physics/PhysicsMath.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
@@ -13,12 +14,12 @@ namespace ka {
 
 void Joint::Declare(Fields<Joint>& fields) {
     fields.Field("ConnectedBody", &Joint::ConnectedBody)
-        .Field("Anchor", &Joint::Anchor)
-        .Field("ConnectedAnchor", &Joint::ConnectedAnchor)
+        .Field("Anchor", &Joint::Anchor, InWorld)
+        .Field("ConnectedAnchor", &Joint::ConnectedAnchor, InWorld)
         .Field("AutoConfigureConnectedAnchor", &Joint::AutoConfigureConnectedAnchor)
         .Field("EnableCollision", &Joint::EnableCollision)
-        .Field("BreakForce", &Joint::BreakForce)
-        .Field("BreakTorque", &Joint::BreakTorque)
+        .Field("BreakForce", &Joint::BreakForce, limits::Strength)
+        .Field("BreakTorque", &Joint::BreakTorque, limits::Strength)
         .Method("Rebuild", &Joint::Rebuild);
 }
 

@@ -5,6 +5,9 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/core/FieldRange.h"
+#include "engine/core/Finite.h"
+
 namespace ka {
 
 // The one place where our vectors and angles meet Box2D's.
@@ -12,6 +15,12 @@ inline b2Vec2 ToB2(glm::vec2 v) { return {v.x, v.y}; }
 inline glm::vec2 ToGlm(b2Vec2 v) { return {v.x, v.y}; }
 inline float ToRadians(float degrees) { return degrees * (b2_pi / 180.0f); }
 inline float ToDegrees(float radians) { return radians * (180.0f / b2_pi); }
+
+// A point from code (not data, which is checked) as Box2D may take it: inside the world's
+// bounds, and where it is no number at all, at the origin.
+inline glm::vec2 IntoWorld(glm::vec2 p) {
+    return glm::clamp(Finite(p), glm::vec2(-WorldExtent), glm::vec2(WorldExtent));
+}
 
 // The signed turn from one angle to another the short way round, in radians.
 inline float ShortestTurn(float from, float to) {

@@ -7,18 +7,19 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/PhysicsLimits.h"
 #include "engine/physics/PhysicsMath.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace ka {
 
 void RigidBody::Declare(Fields<RigidBody>& fields) {
-    fields.Field("Mass", &RigidBody::Mass)
+    fields.Field("Mass", &RigidBody::Mass, limits::Mass)
         .Field("Simulated", &RigidBody::Simulated)
         .Field("Kinematic", &RigidBody::Kinematic)
-        .Field("GravityScale", &RigidBody::GravityScale)
-        .Field("LinearDamping", &RigidBody::LinearDamping)
-        .Field("AngularDamping", &RigidBody::AngularDamping)
+        .Field("GravityScale", &RigidBody::GravityScale, limits::SignedFactor)
+        .Field("LinearDamping", &RigidBody::LinearDamping, limits::Factor)
+        .Field("AngularDamping", &RigidBody::AngularDamping, limits::Factor)
         .Field("FreezeX", &RigidBody::FreezeX)
         .Field("FreezeY", &RigidBody::FreezeY)
         .Field("FreezeRotation", &RigidBody::FreezeRotation)
@@ -34,6 +35,7 @@ RigidBody::~RigidBody() { OnDestroy(); }
 void RigidBody::Awake() {
     _world = Context().Find<PhysicsWorld>();
     if (!_world) return;
+    KeepInWorld();
     const Transform& t = Object().GetTransform();
     b2BodyDef def;
     def.type = b2_dynamicBody;
@@ -107,16 +109,28 @@ void RigidBody::UpdateMass() {
     if (!_body) return;
     MeasureThickness();
     if (_body->GetType() != b2_dynamicBody) return;
-    // Shapes give the centre and the spread of mass; the Mass field sets how much there is.
-    _body->ResetMassData();
+    // Shapes give the centre and the spread of mass; the Mass field sets how much there is. The
+    // sum is made here in double: Box2D's own takes the parallel-axis term off in float and aborts
+    // when a small shape sits far from its body's origin (fixtures carry no density for that).
+    double shapeMass = 0, inertia = 0;
+    glm::dvec2 moment(0);
+    for (const Collider* collider : _colliders)
+        for (const b2Fixture* fixture : collider->_fixtures) {
+            b2MassData piece;
+            fixture->GetShape()->ComputeMass(&piece, std::max(Finite(collider->_builtMaterial.density), 0.0f));
+            shapeMass += piece.mass;
+            moment += glm::dvec2(piece.center.x, piece.center.y) * static_cast<double>(piece.mass);
+            inertia += piece.I;
+        }
+    const double mass = std::clamp(Finite(Mass, 1), 1e-4f, limits::Mass.max);
+    const glm::dvec2 centre = shapeMass > 0 ? moment / shapeMass : glm::dvec2(0);
+    const double central = shapeMass > 0 ? std::max(inertia - shapeMass * glm::dot(centre, centre), 0.0) * mass / shapeMass : 0;
+    // SetMassData takes the parallel-axis term off again in float: what is left must stay clear of its rounding.
+    const double parallel = mass * glm::dot(centre, centre);
     b2MassData data;
-    _body->GetMassData(&data);
-    const float mass = std::max(Mass, 1e-4f);
-    const float centreSq = b2Dot(data.center, data.center);
-    const float centralInertia = data.I - data.mass * centreSq;
-    const float ratio = data.mass > 0 ? mass / data.mass : 0;
-    data.I = centralInertia * ratio + mass * centreSq;
-    data.mass = mass;
+    data.mass = static_cast<float>(mass);
+    data.center.Set(static_cast<float>(centre.x), static_cast<float>(centre.y));
+    data.I = central > 0 ? static_cast<float>(std::max(central, parallel * 1e-5) + parallel) : 0;
     _body->SetMassData(&data);
 }
 
@@ -135,6 +149,15 @@ void RigidBody::MeasureThickness() {
     }
 }
 
+void RigidBody::KeepInWorld() {
+    // Box2D aborts on a position that is no number; far out of the world it loses its footing.
+    // The object is brought back with its body, so that its shapes stay where the body is.
+    Transform& t = Object().GetTransform();
+    const glm::vec2 here = t.Position2D(), inside = IntoWorld(here);
+    if (inside != here) t.SetPosition(glm::vec3(inside, Finite(t.Position().z)));
+    if (!std::isfinite(t.Angle())) t.SetEulerAngles(glm::vec3(0));
+}
+
 void RigidBody::AttachCollider(Collider& collider) { _colliders.push_back(&collider); }
 void RigidBody::DetachCollider(Collider& collider) { std::erase(_colliders, &collider); }
 
@@ -142,6 +165,7 @@ void RigidBody::SyncFromTransform() {
     ApplySettings();
     const Transform& t = Object().GetTransform();
     if (t.Version() == _writtenVersion) return;
+    KeepInWorld();
     // Moved or turned by hand: teleport, keeping the velocity, and keep the angle continuous so
     // hinge angles do not jump by a turn.
     const float angle = _body->GetAngle();

@@ -87,6 +87,7 @@ private:
     Settings Current() const;
     void ApplySettings();
     void UpdateMass();
+    void KeepInWorld();
     void SyncFromTransform();
     // True when the coming step needs continuous collision for this body.
     bool BeforeStep(float dt);

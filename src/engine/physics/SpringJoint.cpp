@@ -1,12 +1,14 @@
 #include "engine/physics/SpringJoint.h"
 #include "engine/core/Register.h"
 
+#include "engine/physics/PhysicsLimits.h"
+
 namespace ka {
 
 void SpringJoint::Declare(Fields<SpringJoint>& fields) {
-    fields.Field("Frequency", &SpringJoint::Frequency)
-        .Field("DampingRatio", &SpringJoint::DampingRatio)
-        .Field("Distance", &SpringJoint::Distance)
+    fields.Field("Frequency", &SpringJoint::Frequency, limits::Factor)
+        .Field("DampingRatio", &SpringJoint::DampingRatio, limits::Factor)
+        .Field("Distance", &SpringJoint::Distance, limits::Distance)
         .Field("AutoConfigureDistance", &SpringJoint::AutoConfigureDistance);
 }
 

@@ -1,16 +1,17 @@
 #include "engine/physics/TargetJoint.h"
 
 #include "engine/core/Register.h"
+#include "engine/physics/PhysicsLimits.h"
 #include "engine/physics/PhysicsMath.h"
 
 namespace ka {
 
 void TargetJoint::Declare(Fields<TargetJoint>& fields) {
-    fields.Field("Target", &TargetJoint::Target)
+    fields.Field("Target", &TargetJoint::Target, InWorld)
         .Field("AutoConfigureTarget", &TargetJoint::AutoConfigureTarget)
-        .Field("MaxForce", &TargetJoint::MaxForce)
-        .Field("Frequency", &TargetJoint::Frequency)
-        .Field("DampingRatio", &TargetJoint::DampingRatio);
+        .Field("MaxForce", &TargetJoint::MaxForce, limits::Strength)
+        .Field("Frequency", &TargetJoint::Frequency, limits::Factor)
+        .Field("DampingRatio", &TargetJoint::DampingRatio, limits::Factor);
 }
 
 b2Joint* TargetJoint::Create(b2World& world, const Frame& frame) {

@@ -1,17 +1,18 @@
 #include "engine/physics/WheelJoint.h"
 
 #include "engine/core/Register.h"
+#include "engine/physics/PhysicsLimits.h"
 #include "engine/physics/PhysicsMath.h"
 
 namespace ka {
 
 void WheelJoint::Declare(Fields<WheelJoint>& fields) {
-    fields.Field("Axis", &WheelJoint::Axis)
-        .Field("Frequency", &WheelJoint::Frequency)
-        .Field("DampingRatio", &WheelJoint::DampingRatio)
+    fields.Field("Axis", &WheelJoint::Axis, limits::SignedFactor)
+        .Field("Frequency", &WheelJoint::Frequency, limits::Factor)
+        .Field("DampingRatio", &WheelJoint::DampingRatio, limits::Factor)
         .Field("UseMotor", &WheelJoint::UseMotor)
-        .Field("MotorSpeed", &WheelJoint::MotorSpeed)
-        .Field("MaxMotorTorque", &WheelJoint::MaxMotorTorque);
+        .Field("MotorSpeed", &WheelJoint::MotorSpeed, limits::AngularSpeed)
+        .Field("MaxMotorTorque", &WheelJoint::MaxMotorTorque, limits::Strength);
 }
 
 b2Joint* WheelJoint::Create(b2World& world, const Frame& frame) {

@@ -7,11 +7,27 @@
 #include <cmath>
 
 #include "engine/core/AssetDatabase.h"
+#include "engine/core/LoadError.h"
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 
 namespace ka {
 namespace {
+
+// The size a PNG declares in its header, which libpng would otherwise allocate for unseen.
+bool PngSize(std::string_view bytes, std::int64_t& width, std::int64_t& height) {
+    static constexpr char signature[] = "\x89PNG\r\n\x1a\n";
+    if (bytes.size() < 24 || bytes.substr(0, 8) != std::string_view(signature, 8) || bytes.substr(12, 4) != "IHDR")
+        return false;
+    const auto word = [&](std::size_t at) {
+        std::int64_t v = 0;
+        for (std::size_t i = 0; i < 4; ++i) v = v << 8 | static_cast<unsigned char>(bytes[at + i]);
+        return v;
+    };
+    width = word(16);
+    height = word(20);
+    return true;
+}
 
 std::uint8_t ToByte(float v) { return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
@@ -33,24 +49,47 @@ std::shared_ptr<const Texture> Texture::Load(AssetDatabase& assets, const std::s
 }
 
 std::shared_ptr<const Texture> Texture::LoadAsset(AssetDatabase& assets, const std::string& relativePath) {
-    const auto path = assets.Roots().Resolve(relativePath);
-    if (!path) {
-        LogError("no picture " + std::string(relativePath));
+    std::string bytes, error;
+    try {
+        bytes = assets.Roots().ReadText(relativePath);
+    } catch (const LoadError& e) {
+        LogError(std::string("no picture: ") + e.what());
         return nullptr;
     }
-    SDL_Surface* loaded = IMG_Load(path->string().c_str());
+    std::shared_ptr<Texture> texture = FromPng(bytes, error);
+    if (!texture) {
+        LogError("cannot read picture " + relativePath + ": " + error);
+        return nullptr;
+    }
+    texture->SetName(relativePath);
+    return texture;
+}
+
+std::shared_ptr<Texture> Texture::FromPng(std::string_view bytes, std::string& error) {
+    std::int64_t width = 0, height = 0;
+    if (!PngSize(bytes, width, height)) {
+        error = "not a PNG file";
+        return nullptr;
+    }
+    if (width < 1 || height < 1 || width > MaxSide || height > MaxSide || width * height > MaxPixels) {
+        error = "the picture is " + std::to_string(width) + "x" + std::to_string(height) + ": expected at most " +
+                std::to_string(MaxPixels) + " pixels and " + std::to_string(MaxSide) + " a side";
+        return nullptr;
+    }
+    SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* loaded = source ? IMG_LoadPNG_RW(source) : nullptr;
+    if (source) SDL_RWclose(source);
     if (!loaded) {
-        LogError("cannot read picture " + path->string() + ": " + IMG_GetError());
+        error = IMG_GetError();
         return nullptr;
     }
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
     SDL_FreeSurface(loaded);
     if (!rgba) {
-        LogError("cannot convert picture " + path->string());
+        error = "cannot convert it to RGBA";
         return nullptr;
     }
     auto texture = std::make_shared<Texture>(rgba->w, rgba->h);
-    texture->SetName(std::string(relativePath));
     const auto* src = static_cast<const std::uint8_t*>(rgba->pixels);
     for (int row = 0; row < rgba->h; ++row)
         std::copy(src + static_cast<long>(row) * rgba->pitch, src + static_cast<long>(row) * rgba->pitch + rgba->w * 4,

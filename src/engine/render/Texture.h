@@ -27,10 +27,18 @@ public:
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
-    // "sprites/crate.png" from the asset roots, loaded once per asset database; null (and logged)
-    // when missing.
+    // A picture holds at most this many pixels (64 MB decoded), and at most MaxSide on either
+    // side; a clip's strip of frames may be wide as long as it is low.
+    static constexpr std::int64_t MaxPixels = 4096 * 4096;
+    static constexpr int MaxSide = 16384;
+
+    // "sprites/crate.png" from the asset roots, loaded once per asset database; null (and logged,
+    // naming the file) when missing, not a PNG, or too large.
     static std::shared_ptr<const Texture> Load(AssetDatabase& assets, const std::string& relativePath);
     static std::shared_ptr<const Texture> LoadAsset(AssetDatabase& assets, const std::string& relativePath);
+    // A PNG file's bytes; its size is checked before anything is decoded. Null with the reason
+    // in `error` when the bytes are not a PNG within the limits.
+    static std::shared_ptr<Texture> FromPng(std::string_view bytes, std::string& error);
     static std::shared_ptr<Texture> CopyOf(const Texture& source);
 
     int Width() const { return _width; }

@@ -1,13 +1,18 @@
 #include "engine/store/AtomicFile.h"
 
 #include <cerrno>
+#include <atomic>
+#include <cstdlib>
 #include <cstring>
 
 #include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 namespace ka {
 namespace {
+
+constexpr const char* TempMark = ".tmp-";
 
 std::string Describe(const char* what, const std::filesystem::path& path) {
     return std::string(what) + " " + path.string() + ": " + std::strerror(errno);
@@ -37,9 +42,28 @@ bool SyncFolder(const std::filesystem::path& folder) {
 }  // namespace
 
 std::filesystem::path AtomicTempPath(const std::filesystem::path& file) {
+    static std::atomic<unsigned> writes{0};
     std::filesystem::path temp = file;
-    temp += ".tmp";
+    temp += TempMark + std::to_string(::getpid()) + "-" + std::to_string(++writes);
     return temp;
+}
+
+int RemoveLeftoverTempFiles(const std::filesystem::path& file) {
+    const std::string prefix = file.filename().string() + TempMark;
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    int removed = 0;
+    std::error_code ec;
+    for (auto it = std::filesystem::directory_iterator(folder, ec); !ec && it != std::filesystem::directory_iterator();
+         it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.compare(0, prefix.size(), prefix) != 0) continue;
+        const long pid = std::strtol(name.c_str() + prefix.size(), nullptr, 10);
+        if (pid <= 0 || (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)) {
+            std::error_code ignored;
+            if (std::filesystem::remove(it->path(), ignored)) ++removed;
+        }
+    }
+    return removed;
 }
 
 bool WriteFileAtomically(const std::filesystem::path& file, std::string_view contents,

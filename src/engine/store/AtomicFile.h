@@ -4,6 +4,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ka {
 
@@ -16,9 +17,12 @@ enum class AtomicWriteStep {
 // Called as each step is reached; tests end the process there to play a kill.
 using AtomicWriteHook = std::function<void(AtomicWriteStep)>;
 
-// The temporary file beside `file` that a write goes through. A kill can leave it behind; the
-// next write truncates it.
+// A fresh temporary file beside `file` for one write: named after the process and the write, so
+// that two running copies of the game never write into each other's. A kill can leave it behind.
 std::filesystem::path AtomicTempPath(const std::filesystem::path& file);
+// Removes the temporary files beside `file` that processes no longer running left behind, and
+// returns how many it removed. Those of running processes may be writes under way.
+int RemoveLeftoverTempFiles(const std::filesystem::path& file);
 
 // Replaces `file` with `contents` so that at any moment the file is either whole and old or
 // whole and new: write a temporary file in the same folder, sync it, rename it over `file`, sync

@@ -63,31 +63,33 @@ bool KeyValueStore::HasKey(const std::string& key) const { return _values.contai
 void KeyValueStore::DeleteKey(const std::string& key) { _values.erase(key); }
 
 bool KeyValueStore::Save() {
-    if (_file.empty()) {
-        std::cerr << "KeyValueStore: no data folder, nothing saved\n";
-        return false;
-    }
-    if (_corruptFileInPlace && !SetAsideCorruptFile("it could not be moved aside earlier")) {
-        std::cerr << "KeyValueStore: not saving over " << _file << "\n";
-        return false;
-    }
-    std::string text;
     std::string error;
-    std::error_code folderError;
-    std::filesystem::create_directories(_file.parent_path(), folderError);
-    if (folderError) {
-        error = "cannot create " + _file.parent_path().string() + ": " + folderError.message();
-    } else if (EncodeStoreValues(_values, text, error) &&
-               WriteFileAtomically(_file, text, error, _saveHook)) {
-        SyncPersistentFiles();
-        return true;
+    if (_file.empty()) {
+        error = "no data folder, nothing saved";
+    } else if (_corruptFileInPlace && !SetAsideCorruptFile("it could not be moved aside earlier")) {
+        error = "not saving over " + _file.string();
+    } else {
+        std::string text;
+        std::error_code folderError;
+        std::filesystem::create_directories(_file.parent_path(), folderError);
+        if (folderError) {
+            error = "cannot create " + _file.parent_path().string() + ": " + folderError.message();
+        } else if (EncodeStoreValues(_values, text, error) && WriteFileAtomically(_file, text, error, _saveHook)) {
+            SyncPersistentFiles();
+            _failing = false;
+            return true;
+        }
+        error = "saving " + _file.string() + " failed: " + error;
     }
-    std::cerr << "KeyValueStore: saving " << _file << " failed: " << error << "\n";
+    // Settings save on every change: a full disk would say the same on each slider step.
+    if (!_failing) std::cerr << "KeyValueStore: " << error << "\n";
+    _failing = true;
     return false;
 }
 
 void KeyValueStore::Load() {
     if (_file.empty()) return;
+    RemoveLeftoverTempFiles(_file);
     std::ifstream in(_file, std::ios::binary);
     if (!in) {
         const int openError = errno;

@@ -35,7 +35,8 @@ public:
     bool HasKey(const std::string& key) const;
     void DeleteKey(const std::string& key);
 
-    // Writes every value to disk; reports the reason on stderr and returns false on failure.
+    // Writes every value to disk; returns false on failure, and reports the reason on stderr
+    // once until a save succeeds again.
     bool Save();
 
     const std::filesystem::path& FilePath() const { return _file; }
@@ -50,6 +51,7 @@ private:
     // A corrupt file that could not be moved aside must not be overwritten by a save.
     bool _corruptFileInPlace = false;
     AtomicWriteHook _saveHook;
+    bool _failing = false;  // the last save failed and said so
 };
 
 }  // namespace ka

@@ -5,6 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonLimits.h"
+
 namespace ka {
 namespace {
 
@@ -87,6 +89,10 @@ bool EncodeStoreValues(const StoreValues& values, std::string& text, std::string
 }
 
 bool DecodeStoreValues(std::string_view text, StoreValues& values, std::string& error) {
+    if (const auto line = LineNestingTooDeep(text)) {
+        error = "nests deeper than " + std::to_string(MaxJsonDepth) + " levels at line " + std::to_string(*line);
+        return false;
+    }
     const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
     if (document.is_discarded()) {
         error = "not valid JSON";

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/Finite.h"
 #include "engine/core/Register.h"
 #include "engine/ui/RectTransform.h"
 
@@ -26,8 +27,8 @@ void Slider::Awake() {
 }
 
 float Slider::Clean(float value) const {
-    const float lo = std::min(_minValue, _maxValue), hi = std::max(_minValue, _maxValue);
-    value = std::clamp(value, lo, hi);
+    // A value that is no number (from code, or a finger's NaN) leaves the slider where it is.
+    value = ClampFinite(value, _minValue, _maxValue, _value);
     return _wholeNumbers ? std::round(value) : value;
 }
 

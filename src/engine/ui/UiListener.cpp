@@ -1,6 +1,7 @@
 #include "engine/ui/UiListener.h"
 
 #include "engine/core/Component.h"
+#include "engine/core/JsonLimits.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfo.h"
 
@@ -20,10 +21,10 @@ void InvokeListeners(const std::vector<UiListener>& listeners, const nlohmann::j
 }
 
 void FieldCodec<UiListener>::Read(const Json& j, UiListener& v, LoadContext& ctx) {
-    if (!j.is_object()) ctx.Fail("expected a listener {\"target\", \"component\", \"method\"}, got " + j.dump());
+    if (!j.is_object()) ctx.Fail("expected a listener {\"target\", \"component\", \"method\"}, got " + Preview(j));
     for (const char* key : {"target", "component", "method"})
         if (!j.contains(key) || !j[key].is_string())
-            ctx.Fail(std::string("a listener needs \"") + key + "\" as a string, got " + j.dump());
+            ctx.Fail(std::string("a listener needs \"") + key + "\" as a string, got " + Preview(j));
     for (const auto& [key, value] : j.items())
         if (key != "target" && key != "component" && key != "method" && key != "argument")
             ctx.Fail("unknown key \"" + key + "\" in a listener; it has target, component, method, argument");

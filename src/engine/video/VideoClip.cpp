@@ -6,6 +6,7 @@
 #include <filesystem>
 
 #include "engine/core/AssetDatabase.h"
+#include "engine/core/JsonLimits.h"
 #include "engine/core/LoadError.h"
 #include "engine/core/Log.h"
 #include "engine/data/JsonFile.h"
@@ -33,11 +34,21 @@ long FrameNumber(const std::string& relative) {
     return begin == end ? -1 : std::stol(stem.substr(begin, std::min<size_t>(end - begin, 9)));
 }
 
-int PositiveWhole(const nlohmann::json& description, const char* key, const std::string& file) {
+int FrameSide(const nlohmann::json& description, const char* key, const std::string& file) {
     const auto it = description.find(key);
-    if (it == description.end() || !it->is_number_integer() || it->get<long>() <= 0)
-        throw LoadError(file, key, "expected a whole number of pixels above 0");
-    return it->get<int>();
+    int pixels = 0;
+    if (it == description.end() || !ReadWhole(*it, pixels) || pixels <= 0 || pixels > VideoClip::MaxFrameSide)
+        throw LoadError(file, key, "expected a whole number of pixels from 1 to " + std::to_string(VideoClip::MaxFrameSide));
+    return pixels;
+}
+
+void CheckFrames(std::size_t count, int width, int height, const std::string& file) {
+    if (count > static_cast<std::size_t>(VideoClip::MaxFrames))
+        throw LoadError(file, "frames", std::to_string(count) + " frames: expected at most " + std::to_string(VideoClip::MaxFrames));
+    if (count * static_cast<std::size_t>(width) * static_cast<std::size_t>(height) > VideoClip::MaxPixels)
+        throw LoadError(file, "frames", std::to_string(count) + " frames of " + std::to_string(width) + "x" +
+                                            std::to_string(height) + ": expected at most " +
+                                            std::to_string(VideoClip::MaxPixels) + " pixels in all");
 }
 
 }  // namespace
@@ -58,9 +69,8 @@ std::shared_ptr<const VideoClip> VideoClip::FromJson(AssetDatabase& assets, cons
     auto clip = std::make_shared<VideoClip>();
     clip->_name = std::filesystem::path(file).stem().string();
     if (d.contains("frameRate")) {
-        if (!d["frameRate"].is_number() || d["frameRate"].get<float>() <= 0)
-            throw LoadError(file, "frameRate", "expected frames per second above 0");
-        clip->_frameRate = d["frameRate"].get<float>();
+        if (!ReadFinite(d["frameRate"], clip->_frameRate) || clip->_frameRate <= 0 || clip->_frameRate > MaxFrameRate)
+            throw LoadError(file, "frameRate", "expected frames per second above 0, at most " + std::to_string(MaxFrameRate));
     }
     if (d.contains("loop")) {
         if (!d["loop"].is_boolean()) throw LoadError(file, "loop", "expected true or false");
@@ -70,13 +80,14 @@ std::shared_ptr<const VideoClip> VideoClip::FromJson(AssetDatabase& assets, cons
     const std::string frames = d["frames"].get<std::string>();
     if (EndsWith(frames, ".png")) {
         auto strip = Picture(assets, frames, file);
-        clip->_frameWidth = PositiveWhole(d, "frameWidth", file);
-        clip->_frameHeight = PositiveWhole(d, "frameHeight", file);
+        clip->_frameWidth = FrameSide(d, "frameWidth", file);
+        clip->_frameHeight = FrameSide(d, "frameHeight", file);
         if (strip->Height() != clip->_frameHeight || strip->Width() % clip->_frameWidth != 0)
             throw LoadError(file, "frames", frames + " is " + std::to_string(strip->Width()) + "x" +
                                                 std::to_string(strip->Height()) + ": expected frames of " +
                                                 std::to_string(clip->_frameWidth) + "x" +
                                                 std::to_string(clip->_frameHeight) + " side by side");
+        CheckFrames(static_cast<std::size_t>(strip->Width() / clip->_frameWidth), clip->_frameWidth, clip->_frameHeight, file);
         for (int left = 0; left < strip->Width(); left += clip->_frameWidth) clip->_frames.push_back({strip, left});
     } else {
         auto files = assets.Roots().List(frames, ".png");
@@ -88,8 +99,11 @@ std::shared_ptr<const VideoClip> VideoClip::FromJson(AssetDatabase& assets, cons
         for (const auto& relative : files) {
             auto picture = Picture(assets, relative, file);
             if (clip->_frames.empty()) {
+                if (picture->Width() > MaxFrameSide || picture->Height() > MaxFrameSide)
+                    throw LoadError(relative, "", "expected a frame at most " + std::to_string(MaxFrameSide) + " pixels a side");
                 clip->_frameWidth = picture->Width();
                 clip->_frameHeight = picture->Height();
+                CheckFrames(files.size(), clip->_frameWidth, clip->_frameHeight, file);
             } else if (picture->Width() != clip->_frameWidth || picture->Height() != clip->_frameHeight) {
                 throw LoadError(relative, "", "expected " + std::to_string(clip->_frameWidth) + "x" +
                                                   std::to_string(clip->_frameHeight) + " like the first frame");

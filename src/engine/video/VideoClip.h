@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -17,6 +18,12 @@ class Texture;
 // small JSON under clips/ says which (docs/video.md).
 class VideoClip {
 public:
+    // A guide clip is a few seconds of a small picture; a frame is copied out whole every frame.
+    static constexpr int MaxFrameSide = 1024;
+    static constexpr int MaxFrames = 1000;
+    static constexpr float MaxFrameRate = 120;
+    static constexpr std::size_t MaxPixels = 4096 * 4096;  // all frames together
+
     // Reads clips/<name>.json from the asset roots and the pictures it names; throws LoadError
     // naming the file at fault and what was expected.
     static std::shared_ptr<const VideoClip> LoadAsset(AssetDatabase& assets, const std::string& name);

@@ -4,7 +4,7 @@ namespace ka {
 
 void FieldCodec<game::Cloth>::Read(const Json& j, game::Cloth& v, LoadContext& ctx) {
     if (!j.is_object() || !j.contains("ClotheType") || !j.contains("GOclothes") || j.size() != 2)
-        ctx.Fail("expected an outfit {\"ClotheType\": name, \"GOclothes\": [picture paths]}, got " + j.dump());
+        ctx.Fail("expected an outfit {\"ClotheType\": name, \"GOclothes\": [picture paths]}, got " + Preview(j));
     FieldCodec<game::ClotheType>::Read(j["ClotheType"], v.ClotheType, ctx);
     FieldCodec<std::vector<Ref<SceneObject>>>::Read(j["GOclothes"], v.GOclothes, ctx);
 }

@@ -16,7 +16,7 @@ void ReadOptionalRef(const Json& j, const char* key, Ref<T>& v, LoadContext& ctx
 void FieldCodec<game::Muscle>::Read(const Json& j, game::Muscle& v, LoadContext& ctx) {
     static const char* const keys[] = {"Body", "Hinge", "Collider", "Renderer", "Force", "TargetRotation"};
     if (!j.is_object() || !j.contains("Body") || !j["Body"].is_string())
-        ctx.Fail("expected a limb {\"Body\": path, \"Force\": number, \"TargetRotation\": degrees}, got " + j.dump());
+        ctx.Fail("expected a limb {\"Body\": path, \"Force\": number, \"TargetRotation\": degrees}, got " + Preview(j));
     for (const auto& [key, value] : j.items())
         if (std::find(std::begin(keys), std::end(keys), key) == std::end(keys))
             ctx.Fail("unknown key \"" + key + "\" in a limb; it has Body, Hinge, Collider, Renderer, Force, TargetRotation");

@@ -1,6 +1,11 @@
 #include "game/core/Settings.h"
 
+#include <sstream>
+
 #include "engine/core/Engine.h"
+#include "engine/core/FieldRange.h"
+#include "engine/core/Finite.h"
+#include "engine/core/Log.h"
 #include "engine/core/Register.h"
 #include "engine/core/SceneObject.h"
 #include "engine/store/KeyValueStore.h"
@@ -12,6 +17,24 @@ constexpr const char* zoomKey = "ZOOMSENSATIVITY";
 constexpr const char* scaleTimeKey = "SCALETIME";
 constexpr const char* soundKey = "SOUND";
 constexpr const char* postProcessingKey = "PP";
+
+// What each numeric setting may be; the sliders stay inside these, a damaged or edited file may not.
+constexpr ka::FieldRange zoomRange{0.0f, 1000.0f};
+constexpr ka::FieldRange scaleTimeRange{0.0f, 1.0f};
+constexpr ka::FieldRange soundRange{0.0f, 1.0f};
+
+// A stored value outside its range (NaN and infinity are) falls back to the default, once said.
+float Stored(const ka::KeyValueStore& store, const char* key, float fallback, ka::FieldRange range) {
+    const float value = store.GetFloat(key, fallback);
+    if (range.Holds(value)) return value;
+    std::ostringstream line;
+    line << "settings: " << key << " is " << value << ", outside " << range.min << " to " << range.max << "; using " << fallback;
+    ka::LogWarning(line.str());
+    return fallback;
+}
+
+// A value from a slider or code: NaN keeps the current one, others are brought into range.
+float Sanitised(float value, float current, ka::FieldRange range) { return ka::ClampFinite(value, range.min, range.max, current); }
 
 }  // namespace
 
@@ -43,9 +66,9 @@ void Settings::Awake() {
 
 void Settings::Start() {
     if (Instanse != this) return;
-    _cachedZoomSensativity = Store().GetFloat(zoomKey, StartZoomSensativity);
-    _cachedSound = Store().GetFloat(soundKey, StartSound);
-    _cachedScaleTime = Store().GetFloat(scaleTimeKey, StartScaleTime);
+    _cachedZoomSensativity = Stored(Store(), zoomKey, StartZoomSensativity, zoomRange);
+    _cachedSound = Stored(Store(), soundKey, StartSound, soundRange);
+    _cachedScaleTime = Stored(Store(), scaleTimeKey, StartScaleTime, scaleTimeRange);
 }
 
 void Settings::OnDestroy() {
@@ -60,18 +83,21 @@ void Settings::SetIsFirstTimePlay(bool value) {
 }
 
 void Settings::SetZoomSensativity(float value) {
+    value = Sanitised(value, _cachedZoomSensativity, zoomRange);
     Store().SetFloat(zoomKey, value);
     Store().Save();
     _cachedZoomSensativity = value;
 }
 
 void Settings::SetScaleTime(float value) {
+    value = Sanitised(value, _cachedScaleTime, scaleTimeRange);
     Store().SetFloat(scaleTimeKey, value);
     Store().Save();
     _cachedScaleTime = value;
 }
 
 void Settings::SetSound(float value) {
+    value = Sanitised(value, _cachedSound, soundRange);
     Store().SetFloat(soundKey, value);
     Store().Save();
     _cachedSound = value;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/Finite.h"
 #include "engine/core/Register.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Engine.h"
@@ -82,8 +83,8 @@ void CameraController::TickTouch(glm::vec2 position) {
     if (_isFollowMode || !_camera) return;
     ka::Transform& camera = _camera->GetTransform();
     const glm::vec3 c = camera.Position();
-    const float x = std::clamp(c.x + (_startPos.x - position.x), _minClampX, _maxClampX);
-    const float y = std::clamp(c.y + (_startPos.y - position.y), _minClampY, _maxClampY);
+    const float x = ka::ClampFinite(c.x + (_startPos.x - position.x), _minClampX, _maxClampX, c.x);
+    const float y = ka::ClampFinite(c.y + (_startPos.y - position.y), _minClampY, _maxClampY, c.y);
     _newPosition = glm::vec3(x, y, c.z);
     camera.SetPosition(_newPosition);
     FitToMap();
@@ -106,7 +107,7 @@ void CameraController::TickDoubleTouch(glm::vec2 position1, glm::vec2 position2)
     _currentMagnitude = glm::length(position2 - position1);
     _difference = _currentMagnitude - _prevMagnitude;
     const float size = _camera->OrthographicSize - _difference * ZoomSensativity() * Context().Time().UnscaledDeltaTime();
-    _camera->OrthographicSize = std::clamp(size, _maxZoom, _maxUnZoom);
+    _camera->OrthographicSize = ka::ClampFinite(size, _maxZoom, _maxUnZoom, _camera->OrthographicSize);
     FitToMap();
 }
 

@@ -1,5 +1,6 @@
 #include "game/ui/ItemCategory.h"
 
+#include "engine/core/JsonLimits.h"
 #include "engine/core/LoadContext.h"
 
 namespace ka {
@@ -7,7 +8,7 @@ namespace ka {
 void FieldCodec<game::ItemCategory>::Read(const Json& j, game::ItemCategory& v, LoadContext& ctx) {
     if (!j.is_object() || !j.contains("GOCategory") || !j.contains("Items"))
         ctx.Fail("expected a category {\"GOCategory\": page path, \"Items\": [button paths], \"Tab\": optional}, got " +
-                 j.dump());
+                 Preview(j));
     for (const auto& [key, value] : j.items())
         if (key != "GOCategory" && key != "Items" && key != "Tab")
             ctx.Fail("unknown key \"" + key + "\" in a category; it has GOCategory, Items, Tab");

@@ -84,11 +84,16 @@ TEST_F(AudioClipFiles, BadFilesNameThemselvesInTheError) {
     const struct {
         std::string name;
         std::string bytes;
+        const char* expected = "";  // part of the message
     } cases[] = {
         {"garbage.wav", "this is not a sound at all, just text pretending to be one"},
         {"empty.wav", ""},
         {"truncated.wav", truncated},
         {"silent.wav", Wav16(48000, 1, {})},
+        // Refused before any conversion: a rate of 1 Hz resampled to the mixer's would take gigabytes.
+        {"one_hertz.wav", Wav16(1, 1, std::vector<std::int16_t>(6000, 1)), "the sample rate is 1 Hz"},
+        {"megahertz.wav", Wav16(1000000, 2, {1, 2}), "expected 8000 to 192000"},
+        {"too_long.wav", Wav16(8000, 1, std::vector<std::int16_t>(8000 * 61, 1)), "at most 60 seconds"},
     };
     for (const auto& c : cases) {
         const auto path = Write(c.name, c.bytes);
@@ -97,6 +102,7 @@ TEST_F(AudioClipFiles, BadFilesNameThemselvesInTheError) {
             ADD_FAILURE() << c.name << " loaded";
         } catch (const std::runtime_error& error) {
             EXPECT_NE(std::string(error.what()).find(path.string()), std::string::npos) << error.what();
+            EXPECT_NE(std::string(error.what()).find(c.expected), std::string::npos) << error.what();
         }
     }
 }

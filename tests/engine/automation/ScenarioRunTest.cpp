@@ -127,7 +127,7 @@ TEST_F(ScenarioRun, TheDumpNestsChildrenUnderTheirParentsWithWorldPoses) {
 
 struct BadScenario {
     const char* name;
-    const char* file;    // the scenario's whole text
+    std::string file;    // the scenario's whole text
     const char* message; // what the error must say
 };
 
@@ -149,6 +149,11 @@ TEST_F(ScenarioRun, ABadScenarioOrBadAssetsStopTheRunWithAClearMessage) {
          "steps[0]: \"pretty\": unknown argument of dump; it takes none"},
         {"wait while time stands still", R"({"steps": [{"timeScale": 0}, {"wait": 0.5, "unit": "seconds"}]})",
          "game time stands still"},
+        // Once read as a wait of no frames at all, and as a time scale of infinity.
+        {"wait wrapping round", R"({"steps": [{"wait": 4294967296}]})", "from 0 to 2147483647"},
+        {"number beyond floats", R"({"steps": [{"timeScale": 1e39}]})", "\"timeScale\" must be a finite number"},
+        {"number beyond doubles", "{\"steps\": [\n{\"timeScale\": 1e400}]}", "line 2"},
+        {"nesting too deep", "{\"steps\": [" + std::string(300, '[') + std::string(300, ']') + "]}", "nest deeper than 256"},
     };
     for (const BadScenario& c : cases) {
         SCOPED_TRACE(c.name);

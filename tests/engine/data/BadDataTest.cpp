@@ -155,6 +155,70 @@ const BadCase badCases[] = {
      "scene:Bad",
      {"scenes/Bad.json", "objects[0].template", "templates/Inner.json", "components[0].Flag", "expected true or false"}},
     {"SceneMissing", {}, "scene:Nowhere", {"scenes/Nowhere.json", "no such file"}},
+    // Values that used to reach Box2D and abort it, or wrap round on the way in.
+    {"FloatBeyondFloats",
+     {{"templates/Bad.json", R"({"components": [{"type": "DataProbe", "Mass": 1e39}]})"}},
+     "Bad",
+     {"templates/Bad.json", "components[0].Mass", "expected a number (finite", "1e+39"}},
+    {"NumberBeyondDoubles",
+     {{"templates/Bad.json", "{\n  \"components\": [\n    {\"type\": \"DataProbe\", \"Mass\": 1e400}]}"}},
+     "Bad",
+     {"templates/Bad.json", "line 3", "a number too large"}},
+    {"WholeNumberWrapsRound",
+     {{"templates/Bad.json", R"({"components": [{"type": "DataProbe", "Count": 4294967616}]})"}},
+     "Bad",
+     {"templates/Bad.json", "components[0].Count", "fits 32 bits", "4294967616"}},
+    {"LayerWrapsRound",
+     {{"templates/Bad.json", R"({"layer": 4294967296})"}},
+     "Bad",
+     {"templates/Bad.json", "layer", "from 0 to 31"}},
+    {"RadiusBeyondTheWorld",
+     {{"templates/Bad.json", R"({"components": [{"type": "CircleCollider", "Radius": 1e30}]})"}},
+     "Bad",
+     {"templates/Bad.json", "components[0].Radius", "from 0.0 to 1000.0", "1e+30"}},
+    {"BoxBeyondTheWorld",
+     {{"templates/Bad.json", R"({"components": [{"type": "BoxCollider", "Size": [9e18, 1]}]})"}},
+     "Bad",
+     {"templates/Bad.json", "components[0].Size", "from 0.0 to 1000.0"}},
+    {"NegativeSize",
+     {{"templates/Bad.json", R"({"components": [{"type": "CapsuleCollider", "Size": [-1, 2]}]})"}},
+     "Bad",
+     {"templates/Bad.json", "components[0].Size", "from 0.0"}},
+    {"MassBeyondReason",
+     {{"templates/Bad.json", R"({"components": [{"type": "RigidBody", "Mass": 1e308}]})"}},
+     "Bad",
+     {"templates/Bad.json", "components[0].Mass", "expected a number"}},
+    {"HingeLowerAboveUpper",
+     {{"templates/Bad.json", R"({"components": [{"type": "RigidBody"}, {"type": "HingeJoint", "UseLimits": true, "LowerAngle": 30, "UpperAngle": -30}]})"}},
+     "Bad",
+     {"templates/Bad.json", "components[1]", "LowerAngle at most UpperAngle"}},
+    {"PositionBeyondTheWorld",
+     {{"scenes/Bad.json", R"({"objects": [{"name": "Far", "position": [1e308, 0]}]})"}},
+     "scene:Bad",
+     {"scenes/Bad.json", "objects[0].position", "expected [x, y]"}},
+    {"PositionOutsideTheWorld",
+     {{"scenes/Bad.json", R"({"objects": [{"name": "Far", "position": [20000, 0]}]})"}},
+     "scene:Bad",
+     {"scenes/Bad.json", "objects[0].position", "from -10000.0 to 10000.0"}},
+    // Depth that would drive recursion off the stack: the reader stops it, and so does the builder.
+    {"NestingTooDeep",
+     {{"templates/Bad.json", "\n" + std::string(100000, '[') + std::string(100000, ']')}},
+     "Bad",
+     {"templates/Bad.json", "line 2", "nest deeper than 256"}},
+    {"ObjectsTooDeep",
+     {{"templates/Bad.json", [] {
+           std::string text;
+           for (int i = 0; i < 100; ++i) text += R"({"children": [)";
+           text += "{}";
+           for (int i = 0; i < 100; ++i) text += "]}";
+           return text;
+       }()}},
+     "Bad",
+     {"templates/Bad.json", "children[0]", "objects nest deeper than 64"}},
+    {"LongValueIsQuotedShort",
+     {{"templates/Bad.json", R"({"components": [{"type": "DataProbe", "Mass": ")" + std::string(5000, 'x') + "\"}]}"}},
+     "Bad",
+     {"templates/Bad.json", "components[0].Mass", "..."}},
     {"SceneNameLeavesTheRoots", {}, "scene:../../x", {"scenes/../../x.json", "plain relative name"}},
 };
 
@@ -178,6 +242,7 @@ TEST_P(BadData, IsReportedWithFileFieldAndExpectationAndBuildsNothing) {
     std::vector<SceneObject*> after;
     for (const auto& r : engine->Roots()) after.push_back(r.get());
     EXPECT_EQ(after, before) << "nothing half-built stays in the scene";
+    EXPECT_LT(LastLoggedError().size(), 1000u) << "a bounded message";
     EXPECT_EQ(engine->SceneName(), "Running");
     engine->Frame(1 / 60.f);
     EXPECT_TRUE(engine->Find("Keep")->GetComponent<DataProbe>()->awake);
@@ -199,6 +264,7 @@ TEST_F(AssetPaths, NeverLeaveTheRoots) {
 
     EXPECT_EQ(Instantiate(*engine, "Linked", {0, 0}), nullptr) << "a link inside a root that points out of it";
     EXPECT_NE(LastLoggedError().find("templates/Linked.json"), std::string::npos) << LastLoggedError();
+    EXPECT_NE(LastLoggedError().find("points outside the asset folder"), std::string::npos) << LastLoggedError();
     EXPECT_NE(Instantiate(*engine, "Alias", {0, 0}), nullptr) << "a link that stays inside is fine";
 
     for (const char* path : {"../x.json", "templates/../../x.json", "/etc/hostname", "C:/x.json", "a\\..\\b"})

@@ -1,8 +1,12 @@
 #include "engine/store/KeyValueStore.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -21,6 +25,15 @@ protected:
     std::filesystem::path Aside(int n) const {
         std::filesystem::path aside = File();
         return aside += ".corrupt-" + std::to_string(n);
+    }
+
+    // Temporary files of writes, finished or not, beside the store's file.
+    std::vector<std::filesystem::path> TempFiles() const {
+        std::vector<std::filesystem::path> found;
+        const std::string prefix = std::string(KeyValueStore::FileName) + ".tmp";
+        for (const auto& entry : std::filesystem::directory_iterator(_folder.Path()))
+            if (entry.path().filename().string().rfind(prefix, 0) == 0) found.push_back(entry.path());
+        return found;
     }
 
     TempFolder _folder;
@@ -122,21 +135,21 @@ TEST_P(KeyValueStoreKillTest, LeavesTheOldFileOrTheNewOneWhole) {
         },
         testing::ExitedWithCode(0), "");
 
+    EXPECT_EQ(TempFiles().empty(), killCase.newValuesSurvive) << "a kill before the rename leaves its temporary file";
     testing::internal::CaptureStderr();
     KeyValueStore afterKill(_folder.Path());
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "");
+    EXPECT_TRUE(TempFiles().empty()) << "the next start removes what a dead process left";
     if (killCase.newValuesSurvive) {
         EXPECT_EQ(afterKill.GetFloat("SOUND"), 0.75f);
         EXPECT_FALSE(afterKill.HasKey("PP"));
     } else {
-        EXPECT_TRUE(std::filesystem::exists(AtomicTempPath(File())));
         EXPECT_EQ(afterKill.GetFloat("SOUND"), 0.25f);
         EXPECT_EQ(afterKill.GetInt("PP"), 1);
     }
-    // The temporary file a kill leaves behind does not get in the way of the next save.
     afterKill.SetFloat("SOUND", 1.0f);
     ASSERT_TRUE(afterKill.Save());
-    EXPECT_FALSE(std::filesystem::exists(AtomicTempPath(File())));
+    EXPECT_TRUE(TempFiles().empty());
     EXPECT_EQ(KeyValueStore(_folder.Path()).GetFloat("SOUND"), 1.0f);
 }
 
@@ -200,7 +213,10 @@ INSTANTIATE_TEST_SUITE_P(
         CorruptCase{"FloatTooLarge", R"({"version": 1, "entries": {"SOUND": {"float": 1e300}}})"},
         CorruptCase{"UntypedValue", R"({"version": 1, "entries": {"SOUND": 0.5}})"},
         CorruptCase{"UnknownType", R"({"version": 1, "entries": {"SOUND": {"double": 0.5}}})"},
-        CorruptCase{"TwoTypes", R"({"version": 1, "entries": {"PP": {"int": 1, "float": 1}}})"}),
+        CorruptCase{"TwoTypes", R"({"version": 1, "entries": {"PP": {"int": 1, "float": 1}}})"},
+        CorruptCase{"NestedTooDeep", "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["
+                                     "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["
+                                     "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["}),
     [](const testing::TestParamInfo<CorruptCase>& info) { return info.param.name; });
 
 TEST_F(KeyValueStoreTest, ALaterCorruptFileDoesNotReplaceAnEarlierSetAsideCopy) {
@@ -212,6 +228,59 @@ TEST_F(KeyValueStoreTest, ALaterCorruptFileDoesNotReplaceAnEarlierSetAsideCopy) 
     testing::internal::GetCapturedStderr();
     EXPECT_EQ(ReadText(Aside(1)), "first damage");
     EXPECT_EQ(ReadText(Aside(2)), "second damage");
+}
+
+// Two running copies of the game save into the same folder: neither may fail the other's saves,
+// and what is left on disk is always one whole file.
+TEST_F(KeyValueStoreTest, TwoProcessesSavingAtOnceNeverFailEachOther) {
+    constexpr int copies = 4, saves = 150;
+    std::vector<pid_t> children;
+    for (int c = 0; c < copies; ++c) {
+        const pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            KeyValueStore store(_folder.Path());
+            int failed = 0;
+            for (int i = 0; i < saves; ++i) {
+                store.SetInt("COPY" + std::to_string(c), i);
+                if (!store.Save()) ++failed;
+            }
+            std::_Exit(std::min(failed, 100));
+        }
+        children.push_back(pid);
+    }
+    for (const pid_t pid : children) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "saves that failed in one copy";
+    }
+    testing::internal::CaptureStderr();
+    const KeyValueStore after(_folder.Path());
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "") << "the file is whole";
+    EXPECT_TRUE(TempFiles().empty());
+    int lastSeen = 0;
+    for (int c = 0; c < copies; ++c) lastSeen += after.GetInt("COPY" + std::to_string(c), -1) == saves - 1;
+    EXPECT_GE(lastSeen, 1) << "the last save to land holds its copy's final value";
+}
+
+TEST_F(KeyValueStoreTest, AFailingSaveIsReportedOnceUntilOneSucceeds) {
+    KeyValueStore store(_folder.Path());
+    const auto failures = [&](int count) {
+        testing::internal::CaptureStderr();
+        for (int i = 0; i < count; ++i) EXPECT_FALSE(store.Save());
+        const std::string said = testing::internal::GetCapturedStderr();
+        return std::count(said.begin(), said.end(), '\n');
+    };
+    // A folder where the file should be: the rename over it fails.
+    std::filesystem::create_directories(File() / "in-the-way");
+    EXPECT_EQ(failures(5), 1);
+    std::filesystem::remove_all(File());
+    EXPECT_TRUE(store.Save());
+    std::filesystem::remove(File());
+    std::filesystem::create_directories(File() / "in-the-way");
+    EXPECT_EQ(failures(3), 1) << "a new failing streak is said again";
+    EXPECT_TRUE(TempFiles().empty()) << "a failed write removes its temporary file";
 }
 
 // In a forked child, so that the environment of the other tests stays as it was.

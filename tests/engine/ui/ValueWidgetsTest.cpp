@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "Probe.h"
 #include "UiFixture.h"
 #include "engine/ui/Graphic.h"
@@ -66,7 +68,10 @@ TEST_F(ValueWidgets, SliderRaisesValueChangedOnlyWhenItsValueChanges) {
     slider->SetValue(5.4f);
     slider->SetValue(4.6f);  // rounds to 5 again
     slider->SetValue(5.6f);
+    slider->SetValue(std::numeric_limits<float>::quiet_NaN());  // no number: nothing changes
+    slider->SetValue(-std::numeric_limits<float>::infinity());
     EXPECT_EQ(probe->values, (std::vector<float>{7.5f, 10, 5, 6}));
+    EXPECT_EQ(slider->Value(), 6);
 }
 
 TEST_F(ValueWidgets, PressingAndDraggingTheSliderSetsItFromThePointerAndMovesFillAndHandle) {

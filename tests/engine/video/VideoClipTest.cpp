@@ -73,6 +73,11 @@ TEST_F(VideoClipFiles, BadFilesNameTheFileAndWhatWasExpected) {
         {R"({"frames": "clips/Strip.png", "frameWidth": 8, "frameHeight": 8, "fps": 3})", "clips/Bad.json", "fps: unknown key"},
         {R"({"frames": "clips/Nowhere"})", "clips/Bad.json", "no pictures in the folder"},
         {R"({"frames": "../secret.png", "frameWidth": 8, "frameHeight": 8})", "clips/Bad.json", "no picture"},
+        // Read as 0 (a division by zero) or as 8 (2^32 + 8) before the check came before the narrowing.
+        {R"({"frames": "clips/Strip.png", "frameWidth": 4294967296, "frameHeight": 8})", "clips/Bad.json", "frameWidth"},
+        {R"({"frames": "clips/Strip.png", "frameWidth": 4294967304, "frameHeight": 8})", "clips/Bad.json", "from 1 to 1024"},
+        {R"({"frames": "clips/Strip.png", "frameWidth": 8, "frameHeight": 5000})", "clips/Bad.json", "frameHeight"},
+        {R"({"frames": "clips/Strip.png", "frameWidth": 8, "frameHeight": 8, "frameRate": 1e39})", "clips/Bad.json", "frameRate"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json ? c.json : "(missing)");

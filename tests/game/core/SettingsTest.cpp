@@ -1,5 +1,7 @@
 #include <cstdlib>
 #include <fstream>
+#include <limits>
+#include <string>
 
 #include <nlohmann/json.hpp>
 
@@ -44,6 +46,58 @@ TEST_F(SettingsTest, ALaterSceneKeepsTheFirstInstanceAndItsCache) {
     EXPECT_FLOAT_EQ(Settings::Instanse->Sound(), 0.42f);
     EXPECT_FLOAT_EQ(Settings::Instanse->StartScaleTime, 0.25f);
     EXPECT_EQ(Context().FindComponents<Settings>().size(), 1u) << "the copy removed itself";
+}
+
+constexpr float nan = std::numeric_limits<float>::quiet_NaN();
+constexpr float inf = std::numeric_limits<float>::infinity();
+
+struct OutOfRange {
+    const char* key;
+    float value;
+    float (Settings::*read)() const;
+    float fallback;  // the template's start value
+};
+
+// The store keeps NaN and infinity as they were set; a hand-edited or damaged file can hold
+// anything. None of it may reach the camera or the clock.
+TEST_F(SettingsTest, StoredValuesOutsideTheirRangeFallBackToTheDefaultsWithOneLineEach) {
+    const OutOfRange cases[] = {
+        {"ZOOMSENSATIVITY", nan, &Settings::ZoomSensativity, 1.5f},
+        {"ZOOMSENSATIVITY", inf, &Settings::ZoomSensativity, 1.5f},
+        {"ZOOMSENSATIVITY", -2, &Settings::ZoomSensativity, 1.5f},
+        {"SCALETIME", -inf, &Settings::ScaleTime, 0.25f},
+        {"SCALETIME", 7, &Settings::ScaleTime, 0.25f},
+        {"SOUND", 1e30f, &Settings::Sound, 0.8f},
+    };
+    for (const OutOfRange& c : cases) {
+        SCOPED_TRACE(std::string(c.key) + " = " + std::to_string(c.value));
+        Context().Get<ka::KeyValueStore>().SetFloat(c.key, c.value);
+        Settings::Instanse->Object().Destroy();
+        Frames(1);
+        testing::internal::CaptureStderr();
+        Load("CoreTest");
+        Frames(1);
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_FLOAT_EQ((Settings::Instanse->*c.read)(), c.fallback);
+        size_t lines = 0;
+        for (size_t at = said.find(c.key); at != std::string::npos; at = said.find(c.key, at + 1)) ++lines;
+        EXPECT_EQ(lines, 1u) << said;
+        Context().Get<ka::KeyValueStore>().DeleteKey(c.key);
+    }
+}
+
+TEST_F(SettingsTest, ValuesFromTheSlidersStayInRangeAndNaNChangesNothing) {
+    Settings& s = *Settings::Instanse;
+    s.SetZoomSensativity(2);
+    s.SetZoomSensativity(nan);
+    EXPECT_FLOAT_EQ(s.ZoomSensativity(), 2);
+    s.SetZoomSensativity(inf);
+    EXPECT_FLOAT_EQ(s.ZoomSensativity(), 2) << "infinity is no number a slider gives either";
+    s.SetSound(5);
+    EXPECT_FLOAT_EQ(s.Sound(), 1);
+    s.SetScaleTime(-1);
+    EXPECT_FLOAT_EQ(s.ScaleTime(), 0);
+    EXPECT_FLOAT_EQ(ka::KeyValueStore(testsupport::DataFolder()).GetFloat("SOUND"), 1) << "what is stored is in range";
 }
 
 TEST_F(SettingsTest, AChangedValueSurvivesARestartOfTheGame) {
