@@ -16,12 +16,14 @@
 #include <vector>
 
 #include "StepTiming.h"
+#include "engine/automation/EngineTypes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/Time.h"
+#include "engine/core/TypeInfo.h"
 #include "engine/data/Instantiate.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "game/GameTypes.h"
 #include "game/bodies/RagdollItem.h"
 
 namespace {
@@ -46,23 +48,23 @@ constexpr float HipHeight = 0.885f;
 
 struct EngineScene {
     std::unique_ptr<ka::Engine> engine = std::make_unique<ka::Engine>();
-    std::unique_ptr<ka::PhysicsWorld> physics = std::make_unique<ka::PhysicsWorld>();
+    ka::PhysicsWorld* physics = &engine->Emplace<ka::PhysicsWorld>();
     std::vector<game::RagdollItem*> bodies;
 
     explicit EngineScene(int count) {
-        engine->AddSubsystem(physics.get());
-        ka::Time::SetFixedDeltaTime(Step);
+        ka::RegisterEngineTypes(ka::TypeRegistry::Default());
+        game::RegisterGameTypes(ka::TypeRegistry::Default());
+        engine->Time().SetFixedDeltaTime(Step);
         ka::SceneObject* ground = engine->CreateObject("Ground");
         ground->GetTransform().SetPosition({0, -0.5f, 0});
         ground->AddComponent<ka::BoxCollider>()->Size = {count * 1.0f + 10, 1};
         for (int i = 0; i < count; ++i) {
-            ka::SceneObject* human = ka::Instantiate("Human", {(i - count * 0.5f) * 1.0f, HipHeight});
+            ka::SceneObject* human = ka::Instantiate(*engine, "Human", {(i - count * 0.5f) * 1.0f, HipHeight});
             bodies.push_back(human->GetComponent<game::RagdollItem>());
         }
         engine->Frame(Step);  // Start of every body, and the joints built
         for (int i = 0; i < WarmUpSteps; ++i) StepOnce();
     }
-    ~EngineScene() { engine->RemoveSubsystem(physics.get()); }
     void Balance() {
         for (game::RagdollItem* body : bodies) body->BalanceStep();
     }
