@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/automation/Runtime.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/data/Instantiate.h"
 #include "engine/data/SceneLoader.h"
@@ -61,7 +62,7 @@ void BM_Apply64x64(benchmark::State& state) {
         texture.SetPixel(n % 64, (n / 64) % 64, {0.6f, 0, 0, 1});
         ++n;
         texture.Apply();
-        benchmark::DoNotOptimize(texture.Handle());
+        benchmark::DoNotOptimize(texture.Handle(renderer));
     }
 }
 BENCHMARK(BM_Apply64x64)->Unit(benchmark::kMicrosecond);
@@ -79,7 +80,7 @@ void BM_ApplyWhole64x64(benchmark::State& state) {
         std::fill(pixels.begin(), pixels.end(), Color{shade, 0, 0, 1});
         texture.SetPixels(pixels);
         texture.Apply();
-        benchmark::DoNotOptimize(texture.Handle());
+        benchmark::DoNotOptimize(texture.Handle(renderer));
     }
 }
 BENCHMARK(BM_ApplyWhole64x64)->Unit(benchmark::kMicrosecond);
@@ -94,12 +95,12 @@ namespace {
 // ground, the interface over it.
 struct BusyPlay {
     BusyPlay() : runtime(RuntimeOptions{.headless = true, .gameTypes = game::RegisterGameTypes}) {
-        LoadSceneNow("Play");
+        LoadSceneNow(runtime.GetEngine(), "Play");
         const char* props[] = {"Crate", "Ball", "Barrel", "Plank", "Brick", "Tyre", "Weight", "CrateBig"};
         for (int i = 0; i < 400; ++i)
-            Instantiate(props[i % 8], glm::vec2(-9 + (i % 20) * 0.9f, 1 + (i / 20) * 1.1f), 0);
-        for (int i = 0; i < 120; ++i) runtime.Frame();
-        camera = Camera::Main();
+            Instantiate(runtime.GetEngine(), props[i % 8], glm::vec2(-9 + (i % 20) * 0.9f, 1 + (i / 20) * 1.1f), 0);
+        runtime.Loop().RunFrames(120);
+        camera = Camera::Main(runtime.GetEngine());
     }
     Runtime runtime;
     Camera* camera = nullptr;
@@ -129,7 +130,7 @@ void BM_PlayRawSdlFloor(benchmark::State& state) {
     std::vector<Copy> copies;
     const Camera& camera = *play.camera;
     const float ppu = camera.PixelsPerUnit();
-    for (Renderable* r : Renderable::All()) {
+    for (Renderable* r : play.runtime.GetEngine().Get<ComponentRegistry<Renderable>>().All()) {
         auto* sprite = dynamic_cast<SpriteRenderer*>(r);
         if (!sprite || !sprite->IsActiveAndEnabled() || !sprite->GetSprite()) continue;
         const Sprite& picture = *sprite->GetSprite();
@@ -148,7 +149,7 @@ void BM_PlayRawSdlFloor(benchmark::State& state) {
                                             : glm::vec2(t.TransformPoint({local.Min(), 0}));
                 const glm::vec2 centre = camera.WorldToScreenPoint({lower + tile * 0.5f, 0});
                 const glm::vec2 drawn = tile * ppu;
-                copies.push_back({texture.Handle(), source,
+                copies.push_back({texture.Handle(renderer), source,
                                   {centre.x - drawn.x / 2, float(size.y) - centre.y - drawn.y / 2, drawn.x, drawn.y},
                                   -double(t.Angle())});
             }

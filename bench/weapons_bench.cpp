@@ -61,8 +61,9 @@ void BM_WoundBoxAgainstWholeScan(benchmark::State& state) {
     ka::Runtime runtime(Headless());
     const int size = static_cast<int>(state.range(0));
     ka::Texture box(size, size, {0.9f, 0.7f, 0.6f, 1}), whole(size, size, {0.9f, 0.7f, 0.6f, 1});
-    benchmark::DoNotOptimize(box.Handle());
-    benchmark::DoNotOptimize(whole.Handle());
+    benchmark::DoNotOptimize(box.Handle(runtime.Render()));
+    benchmark::DoNotOptimize(whole.Handle(runtime.Render()));
+    ka::Random boxRandom, wholeRandom;
     using Clock = std::chrono::steady_clock;
     double boxSeconds = 0, wholeSeconds = 0;
     long wounds = 0;
@@ -71,10 +72,10 @@ void BM_WoundBoxAgainstWholeScan(benchmark::State& state) {
         const float c = static_cast<float>(size) * (0.25f + 0.5f * static_cast<float>(wounds % 7) / 7.0f);
         counting = true;
         const auto t0 = Clock::now();
-        game::WoundPainter::PaintWound(box, c, c, blastWound);
+        game::WoundPainter::PaintWound(box, c, c, blastWound, boxRandom);
         const auto t1 = Clock::now();
         counting = false;
-        testsupport::PaintWoundFullScan(whole, c, c, blastWound);
+        testsupport::PaintWoundFullScan(whole, c, c, blastWound, wholeRandom);
         const auto t2 = Clock::now();
         boxSeconds += std::chrono::duration<double>(t1 - t0).count();
         wholeSeconds += std::chrono::duration<double>(t2 - t1).count();
@@ -96,18 +97,18 @@ struct Range {
     // Crates in rows of twenty from the ground up, leaving a gap of one unit around `gap`.
     explicit Range(int crates, glm::vec2 gap = glm::vec2(1000)) {
         ka::CameraShake::Allowed = false;
-        ka::SceneObject* ground = ka::Engine::Get().CreateObject("Ground");
+        ka::SceneObject* ground = runtime.GetEngine().CreateObject("Ground");
         ground->SetLayer("Wall");
         ground->GetTransform().SetPosition({0, -0.5f, 0});
         ground->AddComponent<ka::BoxCollider>()->Size = {80, 1};
         for (int i = 0; static_cast<int>(homes.size()) < crates; ++i) {
             const glm::vec2 at{-10 + 1.05f * static_cast<float>(i % 20), 0.5f + 1.05f * static_cast<float>(i / 20)};
             if (glm::length(at - gap) < 1) continue;
-            ka::SceneObject* crate = ka::Instantiate("Crate", at);
+            ka::SceneObject* crate = ka::Instantiate(runtime.GetEngine(), "Crate", at);
             bodies.push_back(crate->GetComponent<ka::RigidBody>());
             homes.push_back(at);
         }
-        runtime.Frame();
+        runtime.Loop().Step();
     }
     void PutBack() {
         for (size_t i = 0; i < bodies.size(); ++i) {
@@ -122,7 +123,7 @@ struct Range {
 // The sweep of one blast among 200 items, with every damage call it makes.
 void BM_BlastSweepAmong200Items(benchmark::State& state) {
     Range range(200);
-    ka::SceneObject* centre = ka::Engine::Get().CreateObject("Centre");
+    ka::SceneObject* centre = range.runtime.GetEngine().CreateObject("Centre");
     centre->GetTransform().SetPosition({0, 3, 0});
     for (auto _ : state) {
         state.PauseTiming();
@@ -141,19 +142,19 @@ void BM_FrameWithABlastAmong200Items(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     for (auto _ : state) {
         range.PutBack();
-        auto* tnt = ka::Instantiate("TNT", {0, 4.7f})->GetComponent<game::Item>();
+        auto* tnt = ka::Instantiate(range.runtime.GetEngine(), "TNT", {0, 4.7f})->GetComponent<game::Item>();
         tnt->Freeze();
         tnt->Activate();
         auto* sprite = tnt->GetComponent<ka::SpriteRenderer>();
         double seconds = 0;
         while (sprite->Visible) {
             const auto t0 = Clock::now();
-            range.runtime.Frame();
+            range.runtime.Loop().Step();
             seconds = std::chrono::duration<double>(Clock::now() - t0).count();
         }
         state.SetIterationTime(seconds);
         tnt->Object().Destroy();
-        range.runtime.Frame();
+        range.runtime.Loop().Step();
     }
 }
 BENCHMARK(BM_FrameWithABlastAmong200Items)->UseManualTime()->Iterations(8)->Unit(benchmark::kMillisecond);
@@ -166,7 +167,7 @@ public:
     void Activate() override {}
     void GetDamageFromGun(glm::vec2 point, ka::Collider*, glm::vec2) override {
         const glm::vec2 c = game::WoundPainter::WoundCentre(GetTransform(), *_spriteRenderer, point);
-        game::WoundPainter::PaintWound(*picture, c.x, c.y, bulletWound);
+        game::WoundPainter::PaintWound(*picture, c.x, c.y, bulletWound, Context().Rng());
         ++hits;
     }
     std::shared_ptr<ka::Texture> picture;
@@ -176,10 +177,10 @@ public:
 // One shot of a rifle into a body-like target: the ray, the cached lookup, the wound, the upload.
 void BM_ShotIntoAPaintedTarget(benchmark::State& state) {
     Range range(0);
-    ka::SceneObject* rifle = ka::Instantiate("Rifle", {0, 3});
+    ka::SceneObject* rifle = ka::Instantiate(range.runtime.GetEngine(), "Rifle", {0, 3});
     auto* gun = rifle->GetComponent<game::GunItem>();
     gun->Freeze();
-    ka::SceneObject* target = ka::Engine::Get().CreateObject("Target");
+    ka::SceneObject* target = range.runtime.GetEngine().CreateObject("Target");
     target->GetTransform().SetPosition({4, 3.17f, 0});
     auto picture = std::make_shared<ka::Texture>(32, 48, ka::Color{0.9f, 0.7f, 0.6f, 1});
     auto* sprite = target->AddComponent<ka::SpriteRenderer>();
@@ -187,8 +188,8 @@ void BM_ShotIntoAPaintedTarget(benchmark::State& state) {
     target->AddComponent<ka::BoxCollider>()->Size = {1, 1.5f};
     auto* painted = target->AddComponent<PaintedTarget>();
     painted->picture = picture;
-    range.runtime.Frame();
-    benchmark::DoNotOptimize(picture->Handle());
+    range.runtime.Loop().Step();
+    benchmark::DoNotOptimize(picture->Handle(range.runtime.Render()));
     for (auto _ : state) gun->Activate();
     state.counters["hit_share"] = static_cast<double>(painted->hits) / static_cast<double>(state.iterations());
 }
