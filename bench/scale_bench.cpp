@@ -24,7 +24,6 @@
 
 #include "engine/automation/Runtime.h"
 #include "engine/core/SceneObject.h"
-#include "engine/core/Time.h"
 #include "engine/data/Instantiate.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
