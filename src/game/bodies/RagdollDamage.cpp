@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "engine/core/Engine.h"
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Physics.h"
@@ -37,7 +38,7 @@ ka::Texture* RagdollItem::PictureOf(const Muscle& limb) {
 }
 
 void RagdollItem::Wound(Muscle& limb, glm::vec2 centre, std::span<const WoundRing> rings) {
-    if (ka::Texture* picture = PictureOf(limb)) WoundPainter::PaintWound(*picture, centre.x, centre.y, rings);
+    if (ka::Texture* picture = PictureOf(limb)) WoundPainter::PaintWound(*picture, centre.x, centre.y, rings, Context().Rng());
 }
 
 glm::vec2 RagdollItem::WoundCentre(Muscle& limb, glm::vec2 point) {
@@ -61,10 +62,11 @@ void RagdollItem::GetDamageFromGun(glm::vec2 point, ka::Collider* collider, glm:
     const glm::vec2 centre = WoundCentre(*limb, point);
     ka::Texture* picture = PictureOf(*limb);
     // One bullet in three leaves a hole of a few pixels under its stain.
-    if (picture && ka::Random::Range(0, 3) == 1) {
+    ka::Random& random = Context().Rng();
+    if (picture && random.Range(0, 3) == 1) {
         const int hx = static_cast<int>(centre.x), hy = static_cast<int>(centre.y);
-        const int a = ka::Random::Range(0, 2), b = ka::Random::Range(0, 2);
-        const int c = ka::Random::Range(0, 3), d = ka::Random::Range(0, 3);
+        const int a = random.Range(0, 2), b = random.Range(0, 2);
+        const int c = random.Range(0, 3), d = random.Range(0, 3);
         for (glm::ivec2 p : {glm::ivec2(hx, hy), glm::ivec2(hx + a, hy + b), glm::ivec2(hx + c, hy + d)})
             picture->SetPixel(p.x, p.y, ka::Color::Clear());
     }
@@ -80,7 +82,7 @@ void RagdollItem::GetDamageFromTNT(glm::vec2 positionTNT, ka::Collider* collider
     Muscle* limb = LimbOf(collider);
     if (!limb) return;
     const glm::vec2 dir = UnitToward(positionTNT, collider->GetTransform().Position2D());
-    const auto hit = ka::Physics::Raycast(positionTNT, dir, 15);
+    const auto hit = ka::Physics(Context()).Raycast(positionTNT, dir, 15);
     const std::array<WoundRing, 2> blast{{{25, Test::Opaque, Paint::Blood, _bloodColorStart, _blooColorEnd},
                                           {16, Test::Opaque, Paint::Cut}}};
     Wound(*limb, WoundCentre(*limb, hit ? hit->Point : glm::vec2(0)), blast);

@@ -193,7 +193,7 @@ class GunInHandTest : public testsupport::GameTest {};
 TEST_F(GunInHandTest, ASecondFingerWhileTheFirstHoldsTheGunFiresUntilEitherLifts) {
     Load("Play");
     Frames(2);
-    const glm::vec2 spot(ka::Camera::Main()->ScreenToWorldPoint({820, 430}));
+    const glm::vec2 spot(ka::Camera::Main(Context())->ScreenToWorldPoint({820, 430}));
     auto* gun = Spawn("Rifle", spot)->GetComponent<game::GunItem>();
     Frames(1);
     for (int finger : {1, 0}) {
