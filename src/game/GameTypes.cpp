@@ -1,6 +1,7 @@
 #include "game/GameTypes.h"
 
 #include "game/bodies/ClothItem.h"
+#include "game/bodies/RagdollBone.h"
 #include "game/bodies/RagdollItem.h"
 #include "game/core/Game.h"
 #include "game/core/Settings.h"
@@ -53,6 +54,7 @@ void RegisterGameTypes(ka::TypeRegistry& types) {
     ka::RegisterComponent<GunArmsItem, Item>(types, "GunArmsItem");
     ka::RegisterComponent<RagdollItem, Item>(types, "RagdollItem");
     ka::RegisterComponent<ClothItem, Item>(types, "ClothItem");
+    ka::RegisterComponent<RagdollBone, ka::Component>(types, "RagdollBone");
 }
 
 }  // namespace game

@@ -44,7 +44,15 @@ void RagdollItem::Declare(ka::Fields<RagdollItem>& f) {
         .Field("_placeClaimedGun", &RagdollItem::_placeClaimedGun)
         .State("CurrentClothesType", &RagdollItem::_currentClothesType)
         .State("_cachedForceRotation", &RagdollItem::_cachedForceRotation)
+        .Field("_blood", &RagdollItem::_blood)
+        .Field("_bloodColorStart", &RagdollItem::_bloodColorStart)
+        .Field("_blooColorEnd", &RagdollItem::_blooColorEnd)
+        .Field("_bruiseColor", &RagdollItem::_bruiseColor)
+        .Field("_fireColor", &RagdollItem::_fireColor)
+        .Field("_radiusBlood", &RagdollItem::_radiusBlood)
+        .State("_hp", &RagdollItem::_hp)
         .State("_isDead", &RagdollItem::_isDead)
+        .State("_isImmortality", &RagdollItem::_isImmortality)
         .Check("_muscles", [](const RagdollItem& body) { return body.CheckLimbs(); });
 }
 
@@ -107,8 +115,9 @@ void RagdollItem::Start() {
     _cachedForceRotation.clear();
     for (const Muscle& limb : _muscles) _cachedForceRotation.push_back(limb.Force);
 
+    _pictures.clear();
     for (Muscle& limb : _muscles) {
-        MakePrivatePicture(limb);
+        _pictures.push_back(MakePrivatePicture(limb));
         if (!limb.Hinge) continue;
         limb.CachedAnchor = limb.Hinge->Anchor;
         limb.CachedConnectedAnchor = limb.Hinge->ConnectedAnchor;
@@ -118,15 +127,16 @@ void RagdollItem::Start() {
 
 // Wounds are painted into the body's own copy of each limb's picture, so bodies made from one
 // template never share one.
-void RagdollItem::MakePrivatePicture(Muscle& limb) {
-    if (!limb.Renderer) return;
+std::shared_ptr<ka::Texture> RagdollItem::MakePrivatePicture(Muscle& limb) {
+    if (!limb.Renderer) return nullptr;
     const auto sprite = limb.Renderer->GetSprite();
-    if (!sprite) return;
+    if (!sprite) return nullptr;
     std::shared_ptr<ka::Texture> texture = ka::Texture::CopyOf(*sprite->GetTexture());
     texture->Apply();
     limb.CachedPixels = texture->GetPixels();
     limb.Renderer->SetSprite(ka::Sprite::Create(texture, {0, 0, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())},
                                                 {0.5f, 0.5f}, sprite->PixelsPerUnit()));
+    return texture;
 }
 
 void RagdollItem::FixedUpdate() {
@@ -162,8 +172,6 @@ void RagdollItem::Turn(Muscle& limb, float dt) {
     const float kept = (1 - share) * (1 - share);
     body->SetAngularVelocity(delta * share / dt + kept * body->AngularVelocity());
 }
-
-void RagdollItem::TurnOffBone(ka::Collider*, ka::Collider*) {}
 
 void RagdollItem::Die() {
     _isDead = true;

@@ -1,14 +1,18 @@
 #pragma once
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "engine/anim/Animator.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/Texture.h"
 #include "game/bodies/Cloth.h"
 #include "game/bodies/Muscle.h"
 #include "game/bodies/PoseCommands.h"
+#include "game/bodies/WoundPainter.h"
 #include "game/items/IClaimable.h"
 #include "game/items/ILiftable.h"
 #include "game/items/Item.h"
@@ -43,6 +47,18 @@ public:
 
     void DeleteClaimObject() override;
 
+    // Wounds and health (RagdollDamage.cpp): a limb is named by its collider; one of no limb
+    // changes nothing (a bullet still sprays blood).
+    void GetDamageFromGun(glm::vec2 point, ka::Collider* collider, glm::vec2 raycastSource) override;
+    void GetDamageFromTNT(glm::vec2 positionTNT, ka::Collider* collider) override;
+    void GetDamageFromFire(glm::vec2 point, ka::Collider* collider) override;
+    // A bruise where a hard knock struck the limb (from its RagdollBone).
+    void GetForce(ka::Collider* collider, glm::vec2 point);
+    int Hp() const { return _hp; }
+    void SetImmortality(bool immortal) { _isImmortality = immortal; }
+    // The limb's own picture, which wounds are painted into; null before the body starts.
+    ka::Texture* PictureOf(const Muscle& limb);
+
     void SetCloth(ClotheType clotheType);
     ClotheType CurrentClothesType() const { return _currentClothesType; }
 
@@ -69,7 +85,12 @@ private:
     void Turn(Muscle& limb, float dt);
     // A limb has come off: the wound painter marks the two stumps.
     void TurnOffBone(ka::Collider* colliderMain, ka::Collider* colliderConnected);
-    void MakePrivatePicture(Muscle& limb);
+    std::shared_ptr<ka::Texture> MakePrivatePicture(Muscle& limb);
+    Muscle* LimbOf(const ka::Collider* collider);
+    glm::vec2 WoundCentre(Muscle& limb, glm::vec2 point);
+    void Wound(Muscle& limb, glm::vec2 centre, std::span<const WoundRing> rings);
+    // Bullets and flames kill once health is gone, unless the body is immortal.
+    void DieUnlessSpared();
     void ClaimNearestGun();
     void ReleaseGun();
     void ScaleLimbs(float x, float y);
@@ -88,6 +109,15 @@ private:
     std::vector<float> _cachedForceRotation;
     bool _isDead = false;
     std::shared_ptr<SitAnimation> _sitAnimation;
+    std::vector<std::shared_ptr<ka::Texture>> _pictures;  // each limb's own, in limb order
+    ka::Ref<ka::ParticleSystem> _blood;
+    ka::Color _bloodColorStart{0.62f, 0.04f, 0.04f, 1};
+    ka::Color _blooColorEnd{0.36f, 0.01f, 0.02f, 1};
+    ka::Color _bruiseColor{0.42f, 0.25f, 0.45f, 1};
+    ka::Color _fireColor{0.12f, 0.08f, 0.06f, 1};
+    float _radiusBlood = 2;
+    int _hp = 100;
+    bool _isImmortality = false;
 };
 
 }  // namespace game

@@ -1,5 +1,7 @@
 #include "DataProbe.h"
 
+#include <string>
+
 namespace ka::test {
 
 void DataProbe::Declare(Fields<DataProbe>& f) {
@@ -15,7 +17,8 @@ void DataProbe::Declare(Fields<DataProbe>& f) {
         .Field("Target", &DataProbe::Target)
         .Field("Partner", &DataProbe::Partner)
         .Field("Spawn", &DataProbe::Spawn)
-        .State("Wakes", &DataProbe::Wakes);
+        .State("Wakes", &DataProbe::Wakes)
+        .Check("Count", [](const DataProbe& p) { return p.Count >= 0 ? "" : "expected a count of 0 or more, got " + std::to_string(p.Count); });
 }
 
 // Joins the registry as the program starts, as the tests in this file do.

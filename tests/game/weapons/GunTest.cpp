@@ -184,3 +184,30 @@ TEST_F(GunTest, AHeldGunFollowsTheHandPassesThroughTheHolderAndIgnoresFreeze) {
 
 // Joins the registry as the program starts, as the tests in this file do.
 [[maybe_unused]] const bool registered = (ka::RegisterComponent<Holder, ka::Component>(ka::TypeRegistry::Default(), "Holder"), true);
+
+namespace {
+
+// The real play scene under real fingers: the grab controller starts and stops automatic fire.
+class GunInHandTest : public testsupport::GameTest {};
+
+TEST_F(GunInHandTest, ASecondFingerWhileTheFirstHoldsTheGunFiresUntilEitherLifts) {
+    Load("Play");
+    Frames(2);
+    const glm::vec2 spot(ka::Camera::Main(Context())->ScreenToWorldPoint({820, 430}));
+    auto* gun = Spawn("Rifle", spot)->GetComponent<game::GunItem>();
+    Frames(1);
+    for (int finger : {1, 0}) {
+        Down(0, gun->GetTransform().Position2D());
+        Frames(3);
+        Down(1, spot + glm::vec2(3, -1));
+        Frames(3);
+        EXPECT_TRUE(gun->IsFiring());
+        Up(finger);
+        Frames(2);
+        EXPECT_FALSE(gun->IsFiring()) << "finger " << finger << " lifted";
+        Up(1 - finger);
+        Frames(30);
+    }
+}
+
+}  // namespace

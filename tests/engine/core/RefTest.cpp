@@ -1,0 +1,31 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/Component.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Register.h"
+
+namespace ka::test {
+namespace {
+
+// A type with an IsAlive of its own that means something else (a particle system's says whether
+// particles fly): a Ref to it must still follow the component's life.
+class Idle : public Component {
+public:
+    bool IsAlive() const { return false; }
+};
+
+TEST(RefTest, FollowsTheTargetsLifeNotAnIsAliveOfItsOwnType) {
+    Engine engine;
+    SceneObject* object = engine.CreateObject("Idle");
+    Ref<Idle> ref = object->AddComponent<Idle>();
+    EXPECT_TRUE(ref);
+    object->Destroy();
+    engine.FlushDestroyed();
+    EXPECT_FALSE(ref);
+}
+
+// Joins the registry as the program starts, as the tests in this file do.
+[[maybe_unused]] const bool registered = (RegisterComponent<Idle, Component>(TypeRegistry::Default(), "Idle"), true);
+
+}  // namespace
+}  // namespace ka::test
