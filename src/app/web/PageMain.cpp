@@ -26,6 +26,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Ui.h"
+#include "game/GameTypes.h"
 
 namespace {
 
@@ -43,7 +44,9 @@ Page page;
 // A fresh game, as a native run starts one: scripted runs in the page then match native ones.
 void StartGame(bool loadFirstScene) {
     page.runtime.reset();
-    page.runtime = std::make_unique<ka::Runtime>(ka::RuntimeOptions{});
+    ka::RuntimeOptions options;
+    options.gameTypes = game::RegisterGameTypes;
+    page.runtime = std::make_unique<ka::Runtime>(options);
     if (loadFirstScene && !ka::LoadSceneNow(page.runtime->GetEngine(), app::FirstScene))
         std::fprintf(stderr, "knockabout: the scene \"%s\" cannot be loaded\n", app::FirstScene);
 }
