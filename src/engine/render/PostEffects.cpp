@@ -5,18 +5,13 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/render/PostLook.h"
 #include "engine/render/Renderer.h"
 
 namespace ka {
 namespace {
 
-constexpr int BrightScale = 4;  // the bright pass at a quarter of the frame's size
-constexpr int GlowScale = 8;    // the blur at an eighth: each tap reaches 8 screen pixels
-constexpr int BrightPower = 16;  // the bright pass keeps c^16: the sky and props fade, lamps and flashes stay
-constexpr Uint8 BloomStrength = 150;
-// Binomial weights of one blur direction, taps one glow pixel apart; they add up to one.
-constexpr std::array<float, 7> Weights{1 / 64.0f, 6 / 64.0f, 15 / 64.0f, 20 / 64.0f, 15 / 64.0f, 6 / 64.0f, 1 / 64.0f};
-constexpr float Grade[3] = {1.0f, 247 / 255.0f, 232 / 255.0f};
+using namespace post_look;
 
 SDL_Texture* MakeTarget(SDL_Renderer* renderer, int w, int h) {
     SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, std::max(w, 1), std::max(h, 1));
@@ -24,8 +19,8 @@ SDL_Texture* MakeTarget(SDL_Renderer* renderer, int w, int h) {
     return t;
 }
 
-// The warm grade, darker towards the corners: multiplied over the frame.
-SDL_Texture* MakeShade(SDL_Renderer* renderer, int w, int h) {
+// The warm grade, darker towards the corners, as RGBA bytes multiplied over the frame.
+std::vector<Uint8> ShadePixels(int w, int h) {
     std::vector<Uint8> pixels(static_cast<size_t>(w) * h * 4, 255);
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
@@ -36,6 +31,11 @@ SDL_Texture* MakeShade(SDL_Renderer* renderer, int w, int h) {
             Uint8* p = &pixels[(static_cast<size_t>(y) * w + x) * 4];
             for (int c = 0; c < 3; ++c) p[c] = static_cast<Uint8>(std::lround(Grade[c] * light * 255));
         }
+    return pixels;
+}
+
+SDL_Texture* MakeShade(SDL_Renderer* renderer, int w, int h) {
+    const std::vector<Uint8> pixels = ShadePixels(w, h);
     SDL_Texture* t = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, w, h);
     SDL_UpdateTexture(t, nullptr, pixels.data(), w * 4);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_MOD);
@@ -51,22 +51,45 @@ void Clear(SDL_Renderer* renderer) {
 
 }  // namespace
 
-PostEffects::PostEffects(Renderer& renderer)
+PostEffects::Way PostEffects::WayFor(SDL_Renderer* renderer) {
+    SDL_RendererInfo info{};
+    if (renderer && SDL_GetRendererInfo(renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE)) return Way::OwnPasses;
+    return Way::Blends;
+}
+
+PostEffects::PostEffects(Renderer& renderer) : PostEffects(renderer, WayFor(renderer.Native())) {}
+
+PostEffects::PostEffects(Renderer& renderer, Way way)
     : _renderer(renderer.Native()), _width(renderer.Size().x), _height(renderer.Size().y) {
+    const int w = std::max(_width, 1), h = std::max(_height, 1);
+    if (way == Way::OwnPasses) {
+        _pixels.emplace(w, h, ShadePixels(w, h));
+        _framePixels.resize(static_cast<size_t>(w) * h * 4);
+        return;
+    }
     _small = MakeTarget(_renderer, _width / BrightScale, _height / BrightScale);
     _bright = MakeTarget(_renderer, _width / BrightScale, _height / BrightScale);
     _glow = MakeTarget(_renderer, _width / GlowScale, _height / GlowScale);
     _across = MakeTarget(_renderer, _width / GlowScale, _height / GlowScale);
     // Full size: multiplied over the frame texel for texel, with no stretching to pay for.
-    _shade = MakeShade(_renderer, std::max(_width, 1), std::max(_height, 1));
+    _shade = MakeShade(_renderer, w, h);
 }
 
 PostEffects::~PostEffects() {
     // The renderer frees these itself when it goes first.
-    for (SDL_Texture* t : {_small, _bright, _glow, _across, _shade}) SDL_DestroyTexture(t);
+    for (SDL_Texture* t : {_small, _bright, _glow, _across, _shade})
+        if (t) SDL_DestroyTexture(t);
 }
 
 void PostEffects::Apply(SDL_Texture* frame) {
+    if (_pixels) {
+        // Reading the frame back and writing it again are plain copies on the software renderer.
+        SDL_SetRenderTarget(_renderer, frame);
+        if (SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, _framePixels.data(), _width * 4) != 0) return;
+        _pixels->Apply(_framePixels.data());
+        SDL_UpdateTexture(frame, nullptr, _framePixels.data(), _width * 4);
+        return;
+    }
     if (!_small || !_bright || !_glow || !_across || !_shade) return;
     BrightPass(frame);
     Blur();
@@ -84,7 +107,7 @@ void PostEffects::BrightPass(SDL_Texture* frame) {
     SDL_RenderCopy(_renderer, frame, nullptr, nullptr);
     SDL_SetTextureScaleMode(frame, SDL_ScaleModeNearest);
     // bright *= bright, through the small target as scratch
-    for (int power = 1; power < BrightPower; power *= 2) {
+    for (int i = 0; i < Squarings; ++i) {
         SDL_SetRenderTarget(_renderer, _small);
         SDL_SetTextureBlendMode(_bright, SDL_BLENDMODE_NONE);
         SDL_RenderCopy(_renderer, _bright, nullptr, nullptr);
@@ -108,9 +131,9 @@ void PostEffects::BlurAlong(SDL_Texture* from, SDL_Texture* to, int dx, int dy) 
     SDL_SetRenderTarget(_renderer, to);
     Clear(_renderer);
     SDL_SetTextureBlendMode(from, SDL_BLENDMODE_ADD);
-    const int middle = static_cast<int>(Weights.size()) / 2;
-    for (int i = 0; i < static_cast<int>(Weights.size()); ++i) {
-        SDL_SetTextureAlphaMod(from, static_cast<Uint8>(std::lround(Weights[static_cast<size_t>(i)] * 255)));
+    const int middle = static_cast<int>(BlurTaps.size()) / 2;
+    for (int i = 0; i < static_cast<int>(BlurTaps.size()); ++i) {
+        SDL_SetTextureAlphaMod(from, BlurTaps[static_cast<size_t>(i)]);
         const SDL_Rect dst{(i - middle) * dx, (i - middle) * dy, w, h};
         SDL_RenderCopy(_renderer, from, nullptr, &dst);
     }

@@ -1,6 +1,12 @@
 #pragma once
 #include <SDL.h>
 
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "engine/render/PixelPost.h"
+
 namespace ka {
 
 class Renderer;
@@ -10,9 +16,16 @@ class Renderer;
 //    highlights are left, shrunk once more, blurred across and then down (a separable blur, a few
 //    shifted copies each way), and added back once, smoothly enlarged;
 //  - a warm grade and a vignette, one picture multiplied over the frame in a single pass.
+// On SDL's software renderer, where each of those blends is a slow general loop over pixels, the
+// same steps run as passes of our own over the frame's bytes (PixelPost); a renderer on the
+// graphics card blends.
 class PostEffects {
 public:
+    enum class Way { Blends, OwnPasses };
+    static Way WayFor(SDL_Renderer* renderer);
+
     explicit PostEffects(Renderer& renderer);
+    PostEffects(Renderer& renderer, Way way);
     ~PostEffects();
     PostEffects(const PostEffects&) = delete;
     PostEffects& operator=(const PostEffects&) = delete;
@@ -32,7 +45,9 @@ private:
     SDL_Texture* _bright = nullptr;  // its bright parts
     SDL_Texture* _glow = nullptr;    // the bright parts at an eighth, blurred
     SDL_Texture* _across = nullptr;  // the blur's first half
-    SDL_Texture* _shade = nullptr;   // grade times vignette
+    SDL_Texture* _shade = nullptr;   // grade times vignette, for the blends
+    std::optional<PixelPost> _pixels;  // for the passes of our own
+    std::vector<std::uint8_t> _framePixels;
 };
 
 }  // namespace ka
