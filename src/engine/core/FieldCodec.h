@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <concepts>
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -9,6 +10,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Component.h"
 #include "engine/core/EnumNames.h"
+#include "engine/core/FieldFunctions.h"
 #include "engine/core/JsonLimits.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/LoadContext.h"
@@ -17,11 +19,22 @@
 
 namespace ka {
 
-using Json = nlohmann::json;
-
-// How one field type is read from data and written to a dump. Specialise it for new field types.
+// How one field type is read from data and written to a dump. Specialise it for new field types,
+// or give the type ReadField/WriteField functions (FieldFunctions.h) to keep the codec out of its header.
 template <class T, class Enable = void>
 struct FieldCodec;
+
+template <class T>
+concept HasFieldFunctions = requires(const Json& j, T& v, const T& cv, LoadContext& ctx) {
+    ReadField(j, v, ctx);
+    { WriteField(cv) } -> std::same_as<Json>;
+};
+
+template <class T>
+struct FieldCodec<T, std::enable_if_t<HasFieldFunctions<T>>> {
+    static void Read(const Json& j, T& v, LoadContext& ctx) { ReadField(j, v, ctx); }
+    static Json Write(const T& v) { return WriteField(v); }
+};
 
 namespace detail {
 inline double Round(float v) {

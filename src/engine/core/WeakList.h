@@ -2,7 +2,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/core/FieldCodec.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/SceneObject.h"
 
@@ -51,18 +50,6 @@ private:
         std::erase_if(_items, [](const Ref<T>& r) { return !r; });
     }
     std::vector<Ref<T>> _items;
-};
-
-// Read and dumped as the list of references it holds.
-template <class T>
-struct FieldCodec<WeakList<T>> {
-    static void Read(const Json& j, WeakList<T>& v, LoadContext& ctx) { FieldCodec<std::vector<Ref<T>>>::Read(j, v.Refs(), ctx); }
-    static Json Write(const WeakList<T>& v) {
-        Json out = Json::array();
-        for (const Ref<T>& r : v.Refs())
-            if (r) out.push_back(FieldCodec<Ref<T>>::Write(r));
-        return out;
-    }
 };
 
 }  // namespace ka

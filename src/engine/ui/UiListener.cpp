@@ -1,26 +1,29 @@
 #include "engine/ui/UiListener.h"
 
 #include "engine/core/Component.h"
+#include "engine/core/FieldCodec.h"
 #include "engine/core/JsonLimits.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfo.h"
 
 namespace ka {
 
-void UiListener::Invoke(const nlohmann::json& eventValue) const {
+void UiListener::Invoke(const Json& eventValue) const {
     Component* c = target.Get();
     if (!c || !method) return;
     if (method->callWithObject) method->callWithObject(*c, argumentObject.Get());
-    else method->call(*c, argument.is_null() ? eventValue : argument);
+    else method->call(*c, argument ? *argument : eventValue);
 }
 
-void InvokeListeners(const std::vector<UiListener>& listeners, const nlohmann::json& eventValue) {
+void InvokeListeners(const std::vector<UiListener>& listeners) { InvokeListeners(listeners, Json()); }
+
+void InvokeListeners(const std::vector<UiListener>& listeners, const Json& eventValue) {
     // A listener may load data that replaces this list; walk a copy.
     const std::vector<UiListener> snapshot = listeners;
     for (const auto& l : snapshot) l.Invoke(eventValue);
 }
 
-void FieldCodec<UiListener>::Read(const Json& j, UiListener& v, LoadContext& ctx) {
+void ReadField(const Json& j, UiListener& v, LoadContext& ctx) {
     if (!j.is_object()) ctx.Fail("expected a listener {\"target\", \"component\", \"method\"}, got " + Preview(j));
     for (const char* key : {"target", "component", "method"})
         if (!j.contains(key) || !j[key].is_string())
@@ -32,7 +35,7 @@ void FieldCodec<UiListener>::Read(const Json& j, UiListener& v, LoadContext& ctx
     v.targetPath = j["target"].get<std::string>();
     v.componentType = j["component"].get<std::string>();
     v.methodName = j["method"].get<std::string>();
-    if (j.contains("argument")) v.argument = j["argument"];
+    if (j.contains("argument") && !j["argument"].is_null()) v.argument = std::make_shared<const Json>(j["argument"]);
 
     const TypeInfo* type = TypeRegistry::Default().Find(v.componentType);
     if (!type) ctx.Fail("no component type \"" + v.componentType + "\" for the listener");
@@ -40,9 +43,9 @@ void FieldCodec<UiListener>::Read(const Json& j, UiListener& v, LoadContext& ctx
     if (!v.method) ctx.Fail("the component type \"" + v.componentType + "\" has no method \"" + v.methodName + "\"");
 
     UiListener* slot = &v;
-    if (v.method->callWithObject && !v.argument.is_null()) {
-        if (!v.argument.is_string()) ctx.Fail("the method \"" + v.methodName + "\" takes the path of an object as its argument");
-        ctx.DeferReference(v.argument.get<std::string>(), [slot](SceneObject* object) -> std::string {
+    if (v.method->callWithObject && v.argument) {
+        if (!v.argument->is_string()) ctx.Fail("the method \"" + v.methodName + "\" takes the path of an object as its argument");
+        ctx.DeferReference(v.argument->get<std::string>(), [slot](SceneObject* object) -> std::string {
             slot->argumentObject = object;
             return "";
         });
@@ -57,9 +60,9 @@ void FieldCodec<UiListener>::Read(const Json& j, UiListener& v, LoadContext& ctx
     });
 }
 
-Json FieldCodec<UiListener>::Write(const UiListener& v) {
+Json WriteField(const UiListener& v) {
     Json out = {{"target", v.targetPath}, {"component", v.componentType}, {"method", v.methodName}};
-    if (!v.argument.is_null()) out["argument"] = v.argument;
+    if (v.argument) out["argument"] = *v.argument;
     return out;
 }
 

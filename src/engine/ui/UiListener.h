@@ -1,9 +1,9 @@
 #pragma once
-#include <nlohmann/json.hpp>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/core/Register.h"
+#include "engine/core/FieldFunctions.h"
 #include "engine/core/Lifetime.h"
 
 namespace ka {
@@ -21,21 +21,20 @@ struct UiListener {
     std::string targetPath;
     std::string componentType;
     std::string methodName;
-    nlohmann::json argument;  // null: pass the event's value
+    std::shared_ptr<const Json> argument;  // none: pass the event's value; shared by copies, never changed
     Ref<Component> target;
     Ref<SceneObject> argumentObject;
     const MethodInfo* method = nullptr;
 
     // Quietly nothing once the target is gone.
-    void Invoke(const nlohmann::json& eventValue) const;
+    void Invoke(const Json& eventValue) const;
 };
 
-void InvokeListeners(const std::vector<UiListener>& listeners, const nlohmann::json& eventValue = {});
+// Without a value (a button's click) the listeners get null unless they have an argument.
+void InvokeListeners(const std::vector<UiListener>& listeners);
+void InvokeListeners(const std::vector<UiListener>& listeners, const Json& eventValue);
 
-template <>
-struct FieldCodec<UiListener> {
-    static void Read(const Json& j, UiListener& v, LoadContext& ctx);
-    static Json Write(const UiListener& v);
-};
+void ReadField(const Json& j, UiListener& v, LoadContext& ctx);
+Json WriteField(const UiListener& v);
 
 }  // namespace ka

@@ -1,17 +1,21 @@
 #include "game/bodies/Cloth.h"
 
-namespace ka {
+#include "engine/core/FieldCodec.h"
 
-void FieldCodec<game::Cloth>::Read(const Json& j, game::Cloth& v, LoadContext& ctx) {
+namespace game {
+
+using namespace ka;
+
+void ReadField(const Json& j, Cloth& v, LoadContext& ctx) {
     if (!j.is_object() || !j.contains("ClotheType") || !j.contains("GOclothes") || j.size() != 2)
         ctx.Fail("expected an outfit {\"ClotheType\": name, \"GOclothes\": [picture paths]}, got " + Preview(j));
     FieldCodec<game::ClotheType>::Read(j["ClotheType"], v.ClotheType, ctx);
     FieldCodec<std::vector<Ref<SceneObject>>>::Read(j["GOclothes"], v.GOclothes, ctx);
 }
 
-Json FieldCodec<game::Cloth>::Write(const game::Cloth& v) {
+Json WriteField(const Cloth& v) {
     return {{"ClotheType", FieldCodec<game::ClotheType>::Write(v.ClotheType)},
             {"GOclothes", FieldCodec<std::vector<Ref<SceneObject>>>::Write(v.GOclothes)}};
 }
 
-}  // namespace ka
+}  // namespace game

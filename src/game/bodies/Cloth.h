@@ -3,7 +3,8 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/FieldCodec.h"
+#include "engine/core/EnumNames.h"
+#include "engine/core/FieldFunctions.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/SceneObject.h"
 
@@ -18,6 +19,9 @@ struct Cloth {
     game::ClotheType ClotheType = game::ClotheType::None;
     std::vector<ka::Ref<ka::SceneObject>> GOclothes;
 };
+
+void ReadField(const ka::Json& j, Cloth& v, ka::LoadContext& ctx);
+ka::Json WriteField(const Cloth& v);
 
 }  // namespace game
 
@@ -36,12 +40,6 @@ struct EnumNames<game::ClotheType> {
         {game::ClotheType::Doctor, "Doctor"},
         {game::ClotheType::None, "None"},
     }};
-};
-
-template <>
-struct FieldCodec<game::Cloth> {
-    static void Read(const Json& j, game::Cloth& v, LoadContext& ctx);
-    static Json Write(const game::Cloth& v);
 };
 
 }  // namespace ka

@@ -1,7 +1,9 @@
 #include "game/bodies/ClothItem.h"
 
-#include "game/bodies/RagdollItem.h"
 #include "engine/core/Register.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/RigidBody.h"
+#include "game/bodies/RagdollItem.h"
 
 
 namespace game {

@@ -3,7 +3,18 @@
 #include <algorithm>
 #include <string>
 
-namespace ka {
+#include "engine/core/FieldCodec.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/HingeJoint.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace game {
+
+using namespace ka;
+
+bool Muscle::IsNamed(std::string_view name) const { return Body && Body->Object().Name() == name; }
+
 namespace {
 
 template <class T>
@@ -13,7 +24,7 @@ void ReadOptionalRef(const Json& j, const char* key, Ref<T>& v, LoadContext& ctx
 
 }  // namespace
 
-void FieldCodec<game::Muscle>::Read(const Json& j, game::Muscle& v, LoadContext& ctx) {
+void ReadField(const Json& j, Muscle& v, LoadContext& ctx) {
     static const char* const keys[] = {"Body", "Hinge", "Collider", "Renderer", "Force", "TargetRotation"};
     if (!j.is_object() || !j.contains("Body") || !j["Body"].is_string())
         ctx.Fail("expected a limb {\"Body\": path, \"Force\": number, \"TargetRotation\": degrees}, got " + Preview(j));
@@ -23,7 +34,7 @@ void FieldCodec<game::Muscle>::Read(const Json& j, game::Muscle& v, LoadContext&
     if (j.contains("Force")) FieldCodec<float>::Read(j["Force"], v.Force, ctx);
     if (j.contains("TargetRotation")) FieldCodec<float>::Read(j["TargetRotation"], v.TargetRotation, ctx);
     const bool namedHinge = j.contains("Hinge"), namedCollider = j.contains("Collider"), namedRenderer = j.contains("Renderer");
-    game::Muscle* limb = &v;
+    Muscle* limb = &v;
     ctx.DeferReference(j["Body"].get<std::string>(), [=](SceneObject* object) -> std::string {
         limb->Body = object->GetComponent<RigidBody>();
         if (!limb->Body) return "a limb's object needs a RigidBody";
@@ -37,7 +48,7 @@ void FieldCodec<game::Muscle>::Read(const Json& j, game::Muscle& v, LoadContext&
     ReadOptionalRef(j, "Renderer", v.Renderer, ctx);
 }
 
-Json FieldCodec<game::Muscle>::Write(const game::Muscle& v) {
+Json WriteField(const Muscle& v) {
     return {{"Body", FieldCodec<Ref<RigidBody>>::Write(v.Body)},
             {"Hinge", FieldCodec<Ref<HingeJoint>>::Write(v.Hinge)},
             {"Force", FieldCodec<float>::Write(v.Force)},
@@ -46,4 +57,4 @@ Json FieldCodec<game::Muscle>::Write(const game::Muscle& v) {
             {"IsTurnOff", v.IsTurnOff}};
 }
 
-}  // namespace ka
+}  // namespace game

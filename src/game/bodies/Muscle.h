@@ -1,15 +1,19 @@
 #pragma once
+#include <string_view>
 #include <vector>
 
 #include <glm/glm.hpp>
 
 #include "engine/core/Color.h"
-#include "engine/core/FieldCodec.h"
+#include "engine/core/FieldFunctions.h"
 #include "engine/core/Lifetime.h"
-#include "engine/physics/Collider.h"
-#include "engine/physics/HingeJoint.h"
-#include "engine/physics/RigidBody.h"
-#include "engine/render/SpriteRenderer.h"
+
+namespace ka {
+class Collider;
+class HingeJoint;
+class RigidBody;
+class SpriteRenderer;
+}  // namespace ka
 
 namespace game {
 
@@ -31,17 +35,10 @@ struct Muscle {
     bool IsTurnOff = false;
 
     // The name of the limb's object, which marks the special limbs.
-    bool IsNamed(std::string_view name) const { return Body && Body->Object().Name() == name; }
+    bool IsNamed(std::string_view name) const;
 };
+
+void ReadField(const ka::Json& j, Muscle& v, ka::LoadContext& ctx);
+ka::Json WriteField(const Muscle& v);
 
 }  // namespace game
-
-namespace ka {
-
-template <>
-struct FieldCodec<game::Muscle> {
-    static void Read(const Json& j, game::Muscle& v, LoadContext& ctx);
-    static Json Write(const game::Muscle& v);
-};
-
-}  // namespace ka

@@ -1,7 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Lifetime.h"
-#include "engine/core/Register.h"
 #include "engine/physics/CollisionListener.h"
 
 namespace game {

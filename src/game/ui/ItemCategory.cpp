@@ -3,9 +3,13 @@
 #include "engine/core/JsonLimits.h"
 #include "engine/core/LoadContext.h"
 
-namespace ka {
+#include "engine/core/FieldCodec.h"
 
-void FieldCodec<game::ItemCategory>::Read(const Json& j, game::ItemCategory& v, LoadContext& ctx) {
+namespace game {
+
+using namespace ka;
+
+void ReadField(const Json& j, ItemCategory& v, LoadContext& ctx) {
     if (!j.is_object() || !j.contains("GOCategory") || !j.contains("Items"))
         ctx.Fail("expected a category {\"GOCategory\": page path, \"Items\": [button paths], \"Tab\": optional}, got " +
                  Preview(j));
@@ -18,11 +22,11 @@ void FieldCodec<game::ItemCategory>::Read(const Json& j, game::ItemCategory& v, 
     if (j.contains("Tab")) FieldCodec<Ref<Image>>::Read(j["Tab"], v.Tab, ctx);
 }
 
-Json FieldCodec<game::ItemCategory>::Write(const game::ItemCategory& v) {
+Json WriteField(const ItemCategory& v) {
     Json out = {{"GOCategory", FieldCodec<Ref<SceneObject>>::Write(v.GOCategory)},
                 {"Items", FieldCodec<std::vector<Ref<game::ItemUI>>>::Write(v.Items)}};
     if (v.Tab) out["Tab"] = FieldCodec<Ref<Image>>::Write(v.Tab);
     return out;
 }
 
-}  // namespace ka
+}  // namespace game

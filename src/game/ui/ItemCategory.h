@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "engine/core/FieldCodec.h"
+#include "engine/core/FieldFunctions.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Image.h"
@@ -18,14 +18,7 @@ struct ItemCategory {
     ka::Ref<ka::Image> Tab;
 };
 
+void ReadField(const ka::Json& j, ItemCategory& v, ka::LoadContext& ctx);
+ka::Json WriteField(const ItemCategory& v);
+
 }  // namespace game
-
-namespace ka {
-
-template <>
-struct FieldCodec<game::ItemCategory> {
-    static void Read(const Json& j, game::ItemCategory& v, LoadContext& ctx);
-    static Json Write(const game::ItemCategory& v);
-};
-
-}  // namespace ka

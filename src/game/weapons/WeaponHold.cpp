@@ -1,7 +1,9 @@
 #include "game/weapons/WeaponHold.h"
 
 #include "engine/core/Engine.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
 #include "game/bodies/Muscle.h"
 #include "game/items/ILiftable.h"
 

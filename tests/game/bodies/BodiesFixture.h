@@ -5,6 +5,9 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/physics/Collider.h"
+#include "engine/physics/HingeJoint.h"
+#include "engine/physics/RigidBody.h"
 #include "game/bodies/RagdollItem.h"
 #include "support/GameTest.h"
 
