@@ -74,6 +74,7 @@ void ItemMenu::Awake() {
         if (_clickItem && &_clickItem->Object() == &object) HideMenuItem();
     });
     if (_rectTransformItemMenu) _menuHeight = _rectTransformItemMenu->SizeDelta().y;
+    _commandColumns = std::max(1, _commandColumns);  // a grid has at least one column
     HideMenuItem();
 }
 
@@ -200,21 +201,17 @@ void ItemMenu::OnClickFollow() {
     if (_uiController) _uiController->ShowFollowButton();
 }
 
-void ItemMenu::OnClickFreeze() {
-    if (!_clickItem) return;
-    if (_isItemSelected && _selectController)
-        for (Item* item : _selectController->SelectedItems()) item->Freeze();
-    else
-        _clickItem->Freeze();
-    RecolourLabels();
-}
+void ItemMenu::OnClickFreeze() { Toggle(&Item::Freeze); }
 
-void ItemMenu::OnClickCollision() {
+void ItemMenu::OnClickCollision() { Toggle(&Item::Collision); }
+
+// Each item toggles its own state, so a mixed selection stays mixed.
+void ItemMenu::Toggle(void (Item::*toggle)()) {
     if (!_clickItem) return;
     if (_isItemSelected && _selectController)
-        for (Item* item : _selectController->SelectedItems()) item->Collision();
+        for (Item* item : _selectController->SelectedItems()) (item->*toggle)();
     else
-        _clickItem->Collision();
+        (_clickItem.Get()->*toggle)();
     RecolourLabels();
 }
 

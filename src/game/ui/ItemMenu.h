@@ -64,6 +64,8 @@ private:
     void OnSliderCommand(ICommand* command);
     void AddCommandButton(const std::shared_ptr<ICommand>& command);
     void RecolourLabels();
+    // Freeze or collision: on the whole selection when the item is in it, else on the item.
+    void Toggle(void (Item::*toggle)());
     // Puts a panel with its pivot at a point of the menu's area, then inside the visible area.
     void Place(ka::RectTransform& panel, glm::vec2 at) const;
     glm::vec2 TouchPoint() const;
