@@ -2,6 +2,7 @@
 // its buttons act on the item (or on the whole selection), its panels come and go, and it never
 // outlives its item or leaves the screen.
 #include "engine/anim/Animator.h"
+#include "engine/core/Register.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
@@ -12,6 +13,38 @@
 #include "game/ui/PlayFixture.h"
 #include "game/weapons/GunItem.h"
 #include "game/weapons/TNTItem.h"
+
+namespace game {
+
+// A setting driven by the menu's slider, as a machine's power is: the slider previews, accept
+// keeps, cancel goes back to what the press found.
+class PowerSetting : public ICommand {
+public:
+    std::string UIName() const override { return "Power"; }
+    void Execute() override {
+        remembered = applied;
+        OnClickSliderCommand.Invoke(this);
+    }
+    bool IsSliderCommand() const override { return true; }
+    float Value() const override { return kept; }
+    void OnChangeSlider(float slider) override { applied = slider; }
+    void OnAcceptSlider() override { kept = applied; }
+    void OnCancelSlider() override { kept = applied = remembered; }
+    float kept = 0.25f, applied = 0.25f, remembered = 0;
+};
+
+class PoweredTestItem : public Item {
+public:
+    PoweredTestItem() { _additionalCommand.push_back(power); }
+    bool IsActive() const override { return false; }
+    bool IsRotationActive() const override { return false; }
+    void Activate() override {}
+    std::shared_ptr<PowerSetting> power = std::make_shared<PowerSetting>();
+};
+[[maybe_unused]] const bool registered =
+    (ka::RegisterComponent<PoweredTestItem, Item>(ka::TypeRegistry::Default(), "PoweredTestItem"), true);
+
+}  // namespace game
 
 namespace {
 
@@ -279,6 +312,38 @@ TEST_F(ItemMenuTest, AHumansPoseCommandsAreButtonsOfTheirOwnAndAPlainItemShowsNo
     DoubleTap({-3, 5});
     ASSERT_TRUE(Menu().IsOpenItemMenu());
     EXPECT_TRUE(CommandLabels().empty()) << "the human's buttons went with its menu";
+}
+
+TEST_F(ItemMenuTest, ASliderCommandPreviewsOnTheSliderAndAcceptOrCancelDecide) {
+    auto* item = Context().CreateObject("Powered")->AddComponent<game::PoweredTestItem>();
+    game::PowerSetting& power = *item->power;
+    Menu().ShowMenuItem(item->Object());
+    Frames(2);
+    Press("Menu/Commands/Power");
+    ASSERT_TRUE(Shown("SliderMenu"));
+    EXPECT_FALSE(Shown("Menu"));
+    EXPECT_EQ(Screen("ItemMenu/SliderMenu/Title").GetComponent<ka::Text>()->GetText(), "Power");
+    EXPECT_FLOAT_EQ(Screen("ItemMenu/SliderMenu/Slider").GetComponent<ka::Slider>()->Value(), 0.25f)
+        << "the slider starts at the command's value";
+
+    DragSliderTo("SliderMenu/Slider", 1);
+    EXPECT_FLOAT_EQ(power.applied, 1) << "applied at once, as a preview";
+    Press("SliderMenu/Accept");
+    EXPECT_FLOAT_EQ(power.kept, 1);
+    EXPECT_TRUE(Shown("Menu"));
+
+    Press("Menu/Commands/Power");
+    DragSliderTo("SliderMenu/Slider", 0);
+    Press("SliderMenu/Cancel");
+    EXPECT_FLOAT_EQ(power.applied, 1) << "cancel goes back";
+    EXPECT_TRUE(Shown("Menu"));
+
+    Press("Menu/Commands/Power");
+    DragSliderTo("SliderMenu/Slider", 0);
+    TapElement("Top/Pause");  // closing the menu any other way cancels too
+    EXPECT_FALSE(Shown("SliderMenu"));
+    EXPECT_FLOAT_EQ(power.applied, 1);
+    EXPECT_EQ(power.OnClickSliderCommand.Count(), 0u) << "the menu let go of the command";
 }
 
 }  // namespace
