@@ -1,5 +1,8 @@
 // The play screen on the screens phones and tablets have: every panel on screen and clear of the
 // others in each state it is shown in, buttons a thumb can hit and labels an eye can read.
+#include <algorithm>
+
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
@@ -75,9 +78,49 @@ TEST_P(PlayLayout, EveryPanelIsOnScreenAndClearOfTheOthersInEachState) {
     ExpectOnScreenAndApart(with({"OpenConnections", "ActivateLeft", "ActivateRight"}));
     controls.HideActivateButton(nullptr);
 
+    // The item menu floats over the scene beside the finger, on top of the rest: it only has to be
+    // on screen (ItemMenuPlacement below).
     Screen("ItemMenu").GetComponent<game::ItemMenu>()->ShowMenuItem(*crate);
     Frames(2);
-    ExpectOnScreenAndApart(with({"OpenConnections", "ItemMenu"}));
+    ExpectOnScreenAndApart({"ItemMenu/Menu"});
+}
+
+// Wherever the double tap lands, the menu opens by the finger and it and its scale panel stay
+// whole on the screen; a human's command rows make the menu taller and it still fits.
+TEST_P(PlayLayout, ItemMenuPlacementKeepsEveryPanelOnScreenWhereverTheDoubleTapIs) {
+    auto& menu = *Screen("ItemMenu").GetComponent<game::ItemMenu>();
+    const glm::vec2 screen(screenSize);
+    struct Spot {
+        const char* name;
+        glm::vec2 at;  // fraction of the screen
+        const char* item;
+    };
+    const Spot spots[] = {{"middle", {0.6f, 0.5f}, "Crate"},     {"right edge", {0.97f, 0.45f}, "Crate"},
+                          {"low right", {0.9f, 0.06f}, "Crate"}, {"high right", {0.9f, 0.8f}, "Human"},
+                          {"low middle", {0.55f, 0.1f}, "Human"}};
+    for (const Spot& s : spots) {
+        SCOPED_TRACE(s.name);
+        const glm::vec2 finger = s.at * screen;
+        ka::SceneObject* item = Spawn(s.item, glm::vec2(ka::Camera::Main(Context())->ScreenToWorldPoint(finger)));
+        for (game::Item* part : item->GetComponentsInChildren<game::Item>()) part->Freeze();
+        Frames(2);
+        ka::SceneObject* touched = item->Find("BodyCenter") ? item->Find("BodyCenter") : item;
+        const glm::vec2 at = ScreenOf(touched->GetTransform().Position2D());
+        Tap(at);
+        Tap(at);
+        ASSERT_TRUE(menu.IsOpenItemMenu());
+        Frames(2);
+        ExpectOnScreenAndApart({"ItemMenu/Menu"});
+        const Box box = ScreenBox("ItemMenu/Menu");
+        EXPECT_LT(std::abs(std::clamp(at.x, box.lo.x, box.hi.x) - at.x), 1) << "opens beside the finger";
+        Seconds(0.4f);
+        TapElement("ItemMenu/Menu/Resize");
+        ASSERT_TRUE(Screen("ItemMenu/ScaleMenu").ActiveInHierarchy());
+        ExpectOnScreenAndApart({"ItemMenu/ScaleMenu"});
+        menu.HideMenuItem();
+        item->Destroy();
+        Seconds(0.4f);
+    }
 }
 
 TEST_P(PlayLayout, ButtonsTakeAThumbAndLabelsReadAtTwentyPixels) {
