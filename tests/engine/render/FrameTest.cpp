@@ -108,7 +108,7 @@ TEST_F(FrameTest, ScreenDrawersDrawOverTheWorldInOrderAndClip) {
 }
 
 TEST_F(FrameTest, PhysicsOutlinesDrawOverTheWorldWhenTheCameraAsksForThem) {
-    PhysicsWorld& world = engine.Emplace<PhysicsWorld>();
+    engine.Emplace<PhysicsWorld>();
     auto* box = engine.CreateObject("Box");
     box->AddComponent<BoxCollider>()->Size = {4, 2};
     const glm::ivec2 edge(640 + 2 * static_cast<int>(Unit), 360);  // the box's right side

@@ -33,10 +33,14 @@ TEST_F(Pose, AWalkingBodyTravelsAtLeastAUnitEveryTwoSecondsWithoutFalling) {
             const float now = At(*body, "BodyCenter").x;
             // The clip is drawn for the template's facing; a mirrored body steps with the same
             // world angles, which carry it along less steadily.
-            if (!facingLeft) EXPECT_GE(now - previous, 1.0f) << "two seconds of walking, stretch " << leg;
+            if (!facingLeft) {
+                EXPECT_GE(now - previous, 1.0f) << "two seconds of walking, stretch " << leg;
+            }
             previous = now;
         }
-        if (facingLeft) EXPECT_GE(std::abs(previous - start), 1.0f) << "a mirrored body walks along the floor too";
+        if (facingLeft) {
+            EXPECT_GE(std::abs(previous - start), 1.0f) << "a mirrored body walks along the floor too";
+        }
         body->Delete();
     }
 }

@@ -92,8 +92,11 @@ TEST_F(RagdollDamageTest, ABulletBleedsIntoTheStruckLimbOnlyAndAColliderOfAnothe
     EXPECT_EQ(body->Hp(), 90);
     EXPECT_FALSE(body->IsDead());
     EXPECT_TRUE(blood->IsPlaying()) << "the spray still shows where the bullet struck";
-    for (const Muscle& limb : body->Muscles())
-        if (!limb.IsNamed("Torso")) EXPECT_EQ(Changed(*body, limb), 0) << limb.Body->Object().Name();
+    for (const Muscle& limb : body->Muscles()) {
+        if (!limb.IsNamed("Torso")) {
+            EXPECT_EQ(Changed(*body, limb), 0) << limb.Body->Object().Name();
+        }
+    }
 }
 
 TEST_F(RagdollDamageTest, ABlastCutsAHoleInTheNamedLimbWhereItsRayStruckEvenThroughAnotherCollider) {
