@@ -199,8 +199,8 @@ void Compare(benchmark::State& state, Start start, bool withGadgets) {
     const int count = static_cast<int>(state.range(0));
     Game game(count, withGadgets);
     if (start == Start::Settled) {
-        // Long enough for the pile to come down and, where nothing keeps it up, fall asleep.
-        for (int i = 0; i < 60 * 20; ++i) game.runtime->Loop().RunFrames(1);
+        // Until the pile has come down and fallen asleep; `awake` tells of one that never does.
+        for (int i = 0; i < 60 * 30 && game.Awake() > 0; ++i) game.runtime->Loop().RunFrames(1);
     }
     bool ok = true;
     std::unique_ptr<b2World> raw = Clone(game.runtime->Physics().Box2D(), ok);

@@ -295,14 +295,24 @@ void RigidBody::AfterStep(float dt) {
 }
 
 // A deep pile whose solver has not converged creeps by a centimetre or two a second for ever,
-// above Box2D's own tolerances; at under two pixels a second that is rest to the eye.
+// above Box2D's own tolerances, and in a pile of thousands some bodies tremble: their speed jumps
+// to a unit a second and back from one step to the next while they stay within a pixel of where
+// they were. Counted by speed, one tremble anywhere keeps the whole pile awake; so rest is counted
+// by where a body is: still while in each stretch of Box2D's sleep time it strays under a pixel
+// and a few degrees from where the stretch began, a drift of under two pixels a second.
 void RigidBody::CountStillTime(float dt) {
-    constexpr float StillSpeed = 0.05f;  // world units per second
-    constexpr float StillTurn = 0.1f;    // radians per second
-    const bool still = CanSleep && !_driven && _body->IsAwake() && _body->GetType() == b2_dynamicBody &&
-                       _body->GetLinearVelocity().LengthSquared() < StillSpeed * StillSpeed &&
-                       std::abs(_body->GetAngularVelocity()) < StillTurn;
-    _stillTime = still ? _stillTime + dt : 0;
+    constexpr float StillDrift = 0.025f;  // world units
+    constexpr float StillTurn = 0.05f;    // radians
+    const bool eligible = CanSleep && !_driven && _body->IsAwake() && _body->GetType() == b2_dynamicBody;
+    const b2Vec2 p = _body->GetPosition();
+    const float angle = _body->GetAngle();
+    const bool near = (p - _restPosition).LengthSquared() < StillDrift * StillDrift && std::abs(angle - _restAngle) < StillTurn;
+    _stillTime = eligible && near ? _stillTime + dt : 0;
+    _stretchTime = eligible && near ? _stretchTime + dt : 0;
+    if (_stretchTime > 0 && _stretchTime < b2_timeToSleep) return;
+    _restPosition = p;
+    _restAngle = angle;
+    _stretchTime = 0;
 }
 
 void RigidBody::WriteTransform(const b2Transform& pose) {

@@ -95,7 +95,7 @@ private:
     void MeasureThickness();
     void AfterStep(float dt);
     void CountStillTime(float dt);
-    // Still, by Box2D's measure, for as long as Box2D waits before putting a body to sleep.
+    // At rest for as long as Box2D waits before putting a body to sleep.
     bool ReadyToSleep() const { return _stillTime >= b2_timeToSleep; }
     b2Vec2 FrozenVelocity() const;
     void SetVelocityQuietly(b2Vec2 velocity);
@@ -124,12 +124,15 @@ private:
     b2Transform _previous{};  // pose before the last step, for interpolation
     bool _showingInterpolated = false;  // a draw offset is set on the transform
 
-    float _thickness = 0;
+    float _thickness = 0;  // of the widest shape, in the body's frame
     // Pushed or moved by a script since the last step: not at rest whatever its speed, so the
     // engine neither slows its crawl nor puts its island to sleep (Box2D's own sleep still may).
     bool _driven = false;
-    float _stillTime = 0;         // seconds under the sleep tolerances
-    uint64_t _islandWalk = 0;     // the last island walk that reached it  // of the widest shape, in the body's frame  // crawling, and damped hard until it rests
+    float _stillTime = 0;             // seconds within the sleep tolerances
+    b2Vec2 _restPosition{0, 0};       // the pose at the start of the present stretch of rest
+    float _restAngle = 0;
+    float _stretchTime = 0;
+    uint64_t _islandWalk = 0;         // the last island walk that reached it
     bool _hasMovePosition = false;
     bool _hasMoveRotation = false;
     b2Vec2 _movePosition{0, 0};

@@ -75,6 +75,29 @@ TEST_F(SleepTest, ThingsAtRestFallAsleep) {
     }
 }
 
+// In a pile of thousands a body's speed can jump to a unit a second and back from step to step
+// while it stays put; the solver's tremble is made here by hand.
+TEST_F(SleepTest, ATrembleInPlaceIsRestButASlowGlideIsNot) {
+    Floor();
+    SceneObject* trembling = Box("Prop", {0, 0.5f}, {1, 1}, true);
+    b2Body* body = BodyOf(trembling).Box2D();
+    int steps = 0;
+    for (; steps < 150 && !BodyOf(trembling).IsSleeping(); ++steps) {
+        const float kick = steps % 2 ? -0.5f : 0.5f;
+        body->ApplyLinearImpulseToCenter(body->GetMass() * b2Vec2(kick - body->GetLinearVelocity().x, 0), false);
+        Run(1);
+    }
+    EXPECT_TRUE(BodyOf(trembling).IsSleeping()) << "a pixel's tremble kept it awake";
+    EXPECT_LT(static_cast<float>(steps) * Step, 2.0f);
+
+    world.SetGravity({0, 0});
+    SceneObject* gliding = Ball({0, 5}, 0.5f);
+    BodyOf(gliding).SetVelocity({0.08f, 0});  // under three pixels a second, but steadily on
+    Run(150);
+    EXPECT_FALSE(BodyOf(gliding).IsSleeping());
+    EXPECT_GT(BodyOf(gliding).Position().x, 0.2f);
+}
+
 TEST_F(SleepTest, WhatReachesASleepingPileWakesIt) {
     Floor();
     struct Case {
