@@ -42,6 +42,21 @@ INSTANTIATE_TEST_SUITE_P(Templates, ShippedItem,
                                            "OutfitCostume", "OutfitFirefighter", "OutfitPrison", "OutfitArmy",
                                            "OutfitFarmer", "OutfitProtectCostume", "OutfitPolice", "OutfitDoctor"));
 
+// The pieces other templates are built from (bases, effects, buttons) load and build on their own
+// too, so a mistake in one names that file rather than every template that uses it.
+class TemplatePiece : public ItemsFixture, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(TemplatePiece, BuildsOnItsOwn) {
+    ka::SceneObject* object = Spawn(GetParam(), {0, 5});
+    ASSERT_NE(object, nullptr);
+    object->Destroy();
+    Frames(1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Templates, TemplatePiece,
+                         ::testing::Values("RoundProp", "BloodBurst", "InventoryButton", "ItemMenuAction",
+                                           "ItemMenuCommand"));
+
 class Map : public ItemsFixture {};
 
 TEST_F(Map, ItsPropsRestOnTheGroundBetweenTheWalls) {
