@@ -105,7 +105,7 @@ TEST_F(SpawnControllerTest, DeleteAllRemovesWhatIsLeftOfThePlacedItemsAndNothing
 TEST_F(SpawnControllerTest, DeleteLivingLeavesPropsAlone) {
     ka::SceneObject* crate = SpawnFromInventory("Crate", sceneSpot);
     ka::SceneObject* lamp = nullptr;
-    TapElement("Inventory/Tabs/Gadgets");
+    TapElement("Inventory/Tabs/Strip/Gadgets");
     lamp = SpawnFromInventory("Lamp", sceneSpot + glm::vec2(150, 0));
     ASSERT_TRUE(crate && lamp);
     TapElement("Inventory/Tools/DeleteLiving");

@@ -150,11 +150,11 @@ TEST_F(PlayScreenTest, StopFollowingHidesItselfAndReleasesTheCamera) {
 TEST_F(PlayScreenTest, TabsShowOnePageAtATimeAndTheOtherPagesItems) {
     ASSERT_NE(Inventory().CurrentCategory(), nullptr);
     EXPECT_EQ(Inventory().CurrentCategory()->GOCategory.Get(), &Screen("Inventory/Scroll/Pages/Props"));
-    TapElement("Inventory/Tabs/Gadgets");
+    TapElement("Inventory/Tabs/Strip/Gadgets");
     EXPECT_FALSE(Shown("Inventory/Scroll/Pages/Props"));
     EXPECT_TRUE(Shown("Inventory/Scroll/Pages/Gadgets"));
     EXPECT_EQ(Inventory().CurrentCategory()->GOCategory.Get(), &Screen("Inventory/Scroll/Pages/Gadgets"));
-    EXPECT_NE(ColorOf("Inventory/Tabs/Gadgets"), ColorOf("Inventory/Tabs/Props")) << "the current tab stands out";
+    EXPECT_NE(ColorOf("Inventory/Tabs/Strip/Gadgets"), ColorOf("Inventory/Tabs/Strip/Props")) << "the current tab stands out";
     ASSERT_NE(SpawnFromInventory("Siren", sceneSpot), nullptr);
 
     Inventory().OnClickCategory(nullptr);
@@ -178,7 +178,7 @@ TEST_F(PlayScreenTest, FlipAllAnimatesTheShownPageOnRealTimeAndFlipsHiddenPagesA
     ASSERT_NE(crate, nullptr);
     EXPECT_LT(crate->GetTransform().LocalScale().x, 0.0f) << "spawned mirrored";
 
-    TapElement("Inventory/Tabs/Gadgets");
+    TapElement("Inventory/Tabs/Strip/Gadgets");
     EXPECT_FLOAT_EQ(ScaleX(Button("Lamp")), -1);
     TapElement("Inventory/Tools/Flip");
     Frames(20);
