@@ -15,6 +15,8 @@
 #include "game/items/LuminosItem.h"
 #include "game/items/PrimitiveItem.h"
 #include "game/items/RubbishItem.h"
+#include "game/menus/SceneChanger.h"
+#include "game/menus/SettingsUI.h"
 #include "game/ui/ButtonListeners.h"
 #include "game/ui/InventoryItem.h"
 #include "game/ui/ItemMenu.h"
@@ -42,6 +44,8 @@ void RegisterGameTypes(ka::TypeRegistry& types) {
     ka::RegisterComponent<LuminosItem, Item>(types, "LuminosItem");
     ka::RegisterComponent<PrimitiveItem, Item>(types, "PrimitiveItem");
     ka::RegisterComponent<RubbishItem, Item>(types, "RubbishItem");
+    ka::RegisterComponent<SceneChanger, ka::Component>(types, "SceneChanger");
+    ka::RegisterComponent<SettingsUI, ka::Component>(types, "SettingsUI");
     ka::RegisterComponent<ButtonListeners, ka::Component>(types, "ButtonListeners");
     ka::RegisterComponent<InventoryItem, ka::Component>(types, "InventoryItem");
     ka::RegisterComponent<ItemMenu, ka::Component>(types, "ItemMenu");

@@ -68,6 +68,17 @@ public:
         return *this;
     }
 
+    // A text argument (a scene's name, an address); anything but a string in data is an empty one.
+    template <class C>
+        requires std::is_base_of_v<C, T>
+    Fields& Method(std::string name, void (C::*method)(const std::string&)) {
+        _info.methods.push_back({std::move(name), [method](Component& c, const Json& argument) {
+                                     (static_cast<T&>(c).*method)(argument.is_string() ? argument.get<std::string>() : std::string());
+                                 },
+                                 nullptr});
+        return *this;
+    }
+
     template <class C, class A>
         requires std::is_base_of_v<C, T> && (std::is_same_v<A, SceneObject> || std::is_base_of_v<Component, A>)
     Fields& Method(std::string name, void (C::*method)(A*)) {

@@ -140,6 +140,16 @@ TEST_F(ObjectArguments, AListenerPassesTheObjectOrComponentAtItsArgumentPath) {
     EXPECT_EQ(probe->probes[0], probe);
 }
 
+// A map button passes its scene's name, a rate button its address; what is no text passes none.
+TEST_F(ObjectArguments, ATextArgumentReachesTheHandlerAsItStands) {
+    SceneObject* canvas = BuildCanvas(PauseButton(
+        R"({"target": "Controller", "component": "Probe", "method": "OnOpen", "argument": "Rooftops"},
+           {"target": "Controller", "component": "Probe", "method": "OnOpen", "argument": 7},
+           {"target": "Controller", "component": "Probe", "method": "OnOpen"})"));
+    Tap({150, 150});
+    EXPECT_EQ(canvas->Find("Controller")->GetComponent<Probe>()->names, (std::vector<std::string>{"Rooftops", "", ""}));
+}
+
 TEST_F(ObjectArguments, AnArgumentPathThatLeadsNowhereIsALoadError) {
     EXPECT_THROW(BuildCanvas(PauseButton(
                      R"({"target": "Controller", "component": "Probe", "method": "OnPickPage", "argument": "Nowhere"})")),

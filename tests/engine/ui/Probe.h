@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "engine/core/Component.h"
@@ -15,19 +16,22 @@ public:
             .Method("OnValue", &Probe::OnValue)
             .Method("OnSwitch", &Probe::OnSwitch)
             .Method("OnPickPage", &Probe::OnPickPage)
-            .Method("OnPickButton", &Probe::OnPickButton);
+            .Method("OnPickButton", &Probe::OnPickButton)
+            .Method("OnOpen", &Probe::OnOpen);
     }
     void OnClickPause() { ++clicks; }
     void OnValue(float v) { values.push_back(v); }
     void OnSwitch(bool on) { switches.push_back(on); }
     void OnPickPage(SceneObject* page) { pages.push_back(page); }
     void OnPickButton(Probe* probe) { probes.push_back(probe); }
+    void OnOpen(const std::string& name) { names.push_back(name); }
 
     int clicks = 0;
     std::vector<float> values;
     std::vector<bool> switches;
     std::vector<SceneObject*> pages;
     std::vector<Probe*> probes;
+    std::vector<std::string> names;
 };
 
 }  // namespace ka

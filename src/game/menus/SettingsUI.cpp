@@ -1,0 +1,84 @@
+#include "game/menus/SettingsUI.h"
+
+#include "engine/core/Register.h"
+#include "engine/core/SceneObject.h"
+#include "game/core/EventBus.h"
+#include "game/core/Settings.h"
+
+namespace game {
+
+void SettingsUI::Declare(ka::Fields<SettingsUI>& f) {
+    f.Field("_zoomlSlider", &SettingsUI::_zoomlSlider)
+        .Field("_timeScaleSlider", &SettingsUI::_timeScaleSlider)
+        .Field("_soundSlider", &SettingsUI::_soundSlider)
+        .Field("_ppToggle", &SettingsUI::_ppToggle)
+        .Field("_general", &SettingsUI::_general)
+        .Field("_video", &SettingsUI::_video)
+        .Field("_audio", &SettingsUI::_audio)
+        .Method("OnClickGeneral", &SettingsUI::OnClickGeneral)
+        .Method("OnClickVideo", &SettingsUI::OnClickVideo)
+        .Method("OnClickAudio", &SettingsUI::OnClickAudio)
+        .Method("OnClickResetGeneralSettings", &SettingsUI::OnClickResetGeneralSettings)
+        .Method("OnClick", &SettingsUI::OnClick);
+}
+
+// The stored values are shown first and the listeners come after, so that showing them writes
+// nothing back and announces nothing.
+void SettingsUI::Start() {
+    Settings* settings = Settings::Instanse;
+    if (!settings) return;
+    if (_zoomlSlider) _zoomlSlider->SetValueWithoutNotify(settings->ZoomSensativity());
+    if (_timeScaleSlider) _timeScaleSlider->SetValueWithoutNotify(settings->ScaleTime());
+    if (_soundSlider) _soundSlider->SetValueWithoutNotify(settings->Sound());
+    if (_ppToggle) _ppToggle->SetIsOnWithoutNotify(settings->PostProcessing());
+
+    if (_zoomlSlider) _zoomlSlider->OnValueChanged.Add(this, [this](float v) { OnChangeZoomSensativity(v); });
+    if (_timeScaleSlider) _timeScaleSlider->OnValueChanged.Add(this, [this](float v) { OnChangeTimeScale(v); });
+    if (_soundSlider) _soundSlider->OnValueChanged.Add(this, [this](float v) { OnChangeSound(v); });
+    if (_ppToggle) _ppToggle->OnValueChanged.Add(this, [this](bool) { OnClickChangePPToggle(_ppToggle.Get()); });
+}
+
+void SettingsUI::ShowPage(const ka::Ref<ka::SceneObject>& page) {
+    for (const ka::Ref<ka::SceneObject>* each : {&_general, &_video, &_audio})
+        if (*each) (*each)->SetActive(each->Get() == page.Get());
+}
+
+void SettingsUI::OnClickGeneral() { ShowPage(_general); }
+void SettingsUI::OnClickVideo() { ShowPage(_video); }
+void SettingsUI::OnClickAudio() { ShowPage(_audio); }
+
+void SettingsUI::OnChangeZoomSensativity(float sliderValue) {
+    if (Settings::Instanse) Settings::Instanse->SetZoomSensativity(sliderValue);
+}
+
+void SettingsUI::OnChangeTimeScale(float sliderValue) {
+    if (!Settings::Instanse) return;
+    Settings::Instanse->SetScaleTime(sliderValue);
+    EventBus::OnChangeScaleTime.Invoke();
+}
+
+void SettingsUI::OnChangeSound(float sliderValue) {
+    if (Settings::Instanse) Settings::Instanse->SetSound(sliderValue);
+}
+
+// The toggle's own state counts, whatever the caller passes.
+void SettingsUI::OnClickChangePPToggle(ka::Toggle*) {
+    if (!Settings::Instanse || !_ppToggle) return;
+    Settings::Instanse->SetPostProcessing(_ppToggle->IsOn());
+    EventBus::OnChangePP.Invoke();
+}
+
+// The sliders' own listeners store the defaults a second time and announce the time scale, but
+// only where the shown value moves: a reset that changes nothing announces nothing.
+void SettingsUI::OnClickResetGeneralSettings() {
+    Settings* settings = Settings::Instanse;
+    if (!settings) return;
+    settings->SetZoomSensativity(settings->StartZoomSensativity);
+    settings->SetScaleTime(settings->StartScaleTime);
+    if (_zoomlSlider) _zoomlSlider->SetValue(settings->ZoomSensativity());
+    if (_timeScaleSlider) _timeScaleSlider->SetValue(settings->ScaleTime());
+}
+
+void SettingsUI::OnClick() { EventBus::OnClick.Invoke(); }
+
+}  // namespace game

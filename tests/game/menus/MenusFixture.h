@@ -1,0 +1,71 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Toggle.h"
+#include "engine/ui/Ui.h"
+#include "game/core/EventBus.h"
+#include "game/core/Settings.h"
+#include "game/menus/SceneChanger.h"
+#include "game/menus/SettingsUI.h"
+#include "support/GameTest.h"
+
+namespace game {
+
+// The menus' test scenes on a settings store emptied for each test; Open loads one and runs its
+// first frame.
+class MenusTest : public testsupport::GameTest {
+protected:
+    std::filesystem::path Overlay() const override { return KA_TEST_DIR "/game/menus/assets"; }
+
+    void SetUp() override {
+        GameTest::SetUp();
+        for (const char* key : {"FIRSTTIME", "ZOOMSENSATIVITY", "SCALETIME", "SOUND", "PP"}) Store().DeleteKey(key);
+        Store().Save();
+        _listeners = {EventBus::OnChangeScaleTime.Add([this] { events.push_back("OnChangeScaleTime"); }),
+                      EventBus::OnChangePP.Add([this] { events.push_back("OnChangePP"); }),
+                      EventBus::OnClick.Add([this] { events.push_back("OnClick"); })};
+    }
+    void TearDown() override {
+        EventBus::OnChangeScaleTime.Remove(_listeners[0]);
+        EventBus::OnChangePP.Remove(_listeners[1]);
+        EventBus::OnClick.Remove(_listeners[2]);
+        GameTest::TearDown();
+    }
+
+    void Open(const std::string& scene = "MenusTest") {
+        Load(scene);
+        Frames(1);
+    }
+
+    ka::KeyValueStore& Store() const { return Context().Get<ka::KeyValueStore>(); }
+    template <class T> T& Find(const std::string& path) const {
+        ka::SceneObject* object = Context().Find(path);
+        if (!object) throw std::runtime_error("no object " + path);
+        T* component = object->GetComponent<T>();
+        if (!component) throw std::runtime_error("no such component on " + path);
+        return *component;
+    }
+    bool Press(const std::string& path) const { return runtime->Interface().PressButton(path); }
+    // A finger's tap on the centre of an interface element: whatever lies on top there takes it.
+    void Tap(const std::string& path) {
+        const std::optional<glm::vec2> at = runtime->Interface().FindElement(path);
+        ASSERT_TRUE(at) << path;
+        TouchScreen(0, ka::TouchPhase::Down, *at);
+        Frames(1);
+        TouchScreen(0, ka::TouchPhase::Up, *at);
+        Frames(1);
+    }
+
+    // The bus events heard so far, by name, in order.
+    std::vector<std::string> events;
+
+private:
+    std::vector<ka::ListenerId> _listeners;
+};
+
+}  // namespace game
