@@ -2,7 +2,9 @@
 
 #include "game/bodies/ClothItem.h"
 #include "game/bodies/RagdollBone.h"
+#include "game/bodies/RagdollBoneRobot.h"
 #include "game/bodies/RagdollItem.h"
+#include "game/bodies/RagdollRobotItem.h"
 #include "game/core/Game.h"
 #include "game/core/Settings.h"
 #include "game/input/CameraController.h"
@@ -57,8 +59,10 @@ void RegisterGameTypes(ka::TypeRegistry& types) {
     ka::RegisterComponent<GunItem, Item>(types, "GunItem");
     ka::RegisterComponent<GunArmsItem, Item>(types, "GunArmsItem");
     ka::RegisterComponent<RagdollItem, Item>(types, "RagdollItem");
+    ka::RegisterComponent<RagdollRobotItem, RagdollItem>(types, "RagdollRobotItem");
     ka::RegisterComponent<ClothItem, Item>(types, "ClothItem");
     ka::RegisterComponent<RagdollBone, ka::Component>(types, "RagdollBone");
+    ka::RegisterComponent<RagdollBoneRobot, RagdollBone>(types, "RagdollBoneRobot");
 }
 
 }  // namespace game

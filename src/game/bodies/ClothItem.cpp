@@ -3,7 +3,7 @@
 #include "engine/core/Register.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
-#include "game/bodies/RagdollItem.h"
+#include "game/bodies/RagdollRobotItem.h"
 
 
 namespace game {
@@ -15,8 +15,10 @@ void ClothItem::OnCollisionEnter2D(const ka::Collision2D& collision) {
     ka::SceneObject* other = collision.OtherBody ? &collision.OtherBody->Object()
                              : collision.OtherCollider ? &collision.OtherCollider->Object()
                                                        : nullptr;
-    if (!other || !other->CompareTag("Human")) return;
-    RagdollItem* body = other->GetComponentInParent<RagdollItem>();
+    if (!other) return;
+    RagdollItem* body = other->CompareTag("Human")   ? other->GetComponentInParent<RagdollItem>()
+                        : other->CompareTag("Robot") ? other->GetComponentInParent<RagdollRobotItem>()
+                                                     : nullptr;
     if (!body || body->CurrentClothesType() == _clotheType) return;
     body->SetCloth(_clotheType);
     Delete();

@@ -18,6 +18,7 @@ public:
 
 protected:
     void Start() override;
+    const RagdollItem* Ragdoll() const { return _ragdoll.Get(); }
 
 private:
     ka::Ref<RagdollItem> _ragdoll;

@@ -63,18 +63,21 @@ void RagdollItem::GetDamageFromGun(glm::vec2 point, ka::Collider* collider, glm:
     if (!limb) return;
     const glm::vec2 centre = WoundCentre(*limb, point);
     ka::Texture* picture = PictureOf(*limb);
-    // One bullet in three leaves a hole of a few pixels under its stain.
+    // One bullet in three leaves a hole under its stain: a few pixels in flesh, one in metal.
     ka::Random& random = Context().Rng();
     if (picture && random.Range(0, 3) == 1) {
         const int hx = static_cast<int>(centre.x), hy = static_cast<int>(centre.y);
-        const int a = random.Range(0, 2), b = random.Range(0, 2);
-        const int c = random.Range(0, 3), d = random.Range(0, 3);
-        for (glm::ivec2 p : {glm::ivec2(hx, hy), glm::ivec2(hx + a, hy + b), glm::ivec2(hx + c, hy + d)})
-            picture->SetPixel(p.x, p.y, ka::Color::Clear());
+        picture->SetPixel(hx, hy, ka::Color::Clear());
+        if (_damage->wideHoles) {
+            const int a = random.Range(0, 2), b = random.Range(0, 2);
+            const int c = random.Range(0, 3), d = random.Range(0, 3);
+            picture->SetPixel(hx + a, hy + b, ka::Color::Clear());
+            picture->SetPixel(hx + c, hy + d, ka::Color::Clear());
+        }
     }
-    const std::array<WoundRing, 1> stain{{{_radiusBlood * _radiusBlood, Test::Opaque, Paint::Blood, _bloodColorStart, _blooColorEnd}}};
+    const std::array<WoundRing, 1> stain{{{_radiusBlood * _radiusBlood, _damage->ringTest, Paint::Blood, _bloodColorStart, _blooColorEnd}}};
     Wound(*limb, centre, stain);
-    _hp -= limb->IsNamed("Head") ? 100 : 10;
+    _hp -= limb->IsNamed("Head") ? _damage->headBulletCost : _damage->bulletCost;
     if (limb->Body) limb->Body->AddImpulseAtPosition(5.0f * UnitToward(raycastSource, point), point);
     DieUnlessSpared();
 }
@@ -85,8 +88,8 @@ void RagdollItem::GetDamageFromTNT(glm::vec2 positionTNT, ka::Collider* collider
     if (!limb) return;
     const glm::vec2 dir = UnitToward(positionTNT, collider->GetTransform().Position2D());
     const auto hit = ka::Physics(Context()).Raycast(positionTNT, dir, 15);
-    const std::array<WoundRing, 2> blast{{{25, Test::Opaque, Paint::Blood, _bloodColorStart, _blooColorEnd},
-                                          {16, Test::Opaque, Paint::Cut}}};
+    const std::array<WoundRing, 2> blast{{{_damage->blastBlood, _damage->ringTest, Paint::Blood, _bloodColorStart, _blooColorEnd},
+                                          {_damage->blastCut, _damage->ringTest, Paint::Cut}}};
     Wound(*limb, WoundCentre(*limb, hit ? hit->Point : glm::vec2(0)), blast);
     Die();
 }
@@ -94,16 +97,16 @@ void RagdollItem::GetDamageFromTNT(glm::vec2 positionTNT, ka::Collider* collider
 void RagdollItem::GetDamageFromFire(glm::vec2 point, ka::Collider* collider) {
     Muscle* limb = LimbOf(collider);
     if (!limb) return;
-    const std::array<WoundRing, 1> burn{{{9, Test::Opaque, Paint::Tint, {}, _fireColor}}};
+    const std::array<WoundRing, 1> burn{{{9, _damage->ringTest, Paint::Tint, {}, _fireColor}}};
     Wound(*limb, WoundCentre(*limb, point), burn);
-    _hp -= 3;
+    _hp -= _damage->burnCost;
     DieUnlessSpared();
 }
 
 void RagdollItem::GetForce(ka::Collider* collider, glm::vec2 point) {
     Muscle* limb = LimbOf(collider);
     if (!limb) return;
-    const std::array<WoundRing, 1> bruise{{{4, Test::Opaque, Paint::Tint, {}, _bruiseColor}}};
+    const std::array<WoundRing, 1> bruise{{{4, _damage->ringTest, Paint::Tint, {}, _bruiseColor}}};
     Wound(*limb, WoundCentre(*limb, point), bruise);
 }
 

@@ -10,6 +10,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Texture.h"
 #include "game/bodies/Cloth.h"
+#include "game/bodies/DamageProfile.h"
 #include "game/bodies/Muscle.h"
 #include "game/bodies/PoseCommands.h"
 #include "game/bodies/WoundPainter.h"
@@ -25,6 +26,8 @@ namespace game {
 // the pose commands make the body sit and walk.
 class RagdollItem : public Item, public ILiftable {
 public:
+    RagdollItem() = default;
+
     // Driven by the animation states; copied into "TopLeg" and "TopLeg (1)" every step.
     float TargetRotationTopleg = 0;
     float TargetRotationTopleg2 = 0;
@@ -76,6 +79,9 @@ public:
     static void Declare(ka::Fields<RagdollItem>& f);
 
 protected:
+    // A kind of ragdoll that is wounded by other values (the robot) than the human's.
+    explicit RagdollItem(const DamageProfile& damage) : _damage(&damage) {}
+
     void Awake() override;
     void Start() override;
     void FixedUpdate() override;
@@ -95,6 +101,7 @@ private:
     void ReleaseGun();
     void ScaleLimbs(float x, float y);
 
+    const DamageProfile* _damage = &humanDamage;
     ka::Ref<ka::Animator> _animator;
     std::vector<Muscle> _muscles;
     std::vector<Muscle*> _musclePointers;  // the same limbs, as the weapons' contract takes them
