@@ -186,7 +186,7 @@ float RagdollItem::FlipX() const {
     return _muscles.empty() || !_muscles[0].Body ? 1 : _muscles[0].Body->GetTransform().LocalScale().x;
 }
 
-ka::SceneObject* RagdollItem::CameraFollow() { return _centerActivateCollider ? _centerActivateCollider.Get() : &Object(); }
+ka::SceneObject* RagdollItem::Whereabouts() { return _centerActivateCollider ? _centerActivateCollider.Get() : &Object(); }
 
 void RagdollItem::StartFirstTouch(ka::Collider* collider) {
     const bool severed = std::any_of(_muscles.begin(), _muscles.end(),

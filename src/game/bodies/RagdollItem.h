@@ -35,7 +35,9 @@ public:
     float FlipX() const override;
     bool IsActive() const override { return _isActive; }
     bool IsRotationActive() const override { return _isRotationActive; }
-    ka::SceneObject* CameraFollow() override;
+    ka::SceneObject* CameraFollow() override { return Whereabouts(); }
+    // The limb that carries the body ("Torso"), wherever the camera is told to look.
+    ka::SceneObject* Whereabouts() override;
 
     // Picks up the nearest free weapon, or drops the one held.
     void Activate() override;

@@ -36,11 +36,11 @@ void Item::Awake() {
     if (_rigidBody || _collider || _spriteRenderer) _parts.push_back({&Object(), _rigidBody, _collider, _spriteRenderer});
 }
 
-// Where the camera would follow the item is where it is: a ragdoll's limbs leave its root behind.
+// Not the item's own object: a ragdoll's limbs leave its root behind.
 void Item::FixedUpdate() {
     if (Object().IsDestroying()) return;
-    const ka::SceneObject* followed = CameraFollow();
-    const glm::vec2 at = (followed ? *followed : Object()).GetTransform().Position2D();
+    const ka::SceneObject* where = Whereabouts();
+    const glm::vec2 at = (where ? *where : Object()).GetTransform().Position2D();
     if (std::abs(at.x) > WorldLimitX || at.y < WorldLimitBelow || at.y > WorldLimitAbove) Delete();
 }
 

@@ -38,6 +38,9 @@ public:
     virtual bool IsActive() const = 0;
     virtual bool IsRotationActive() const = 0;
     virtual ka::SceneObject* CameraFollow();
+    // Where the item is, as the map's limits see it: what the camera follows, unless the body
+    // travels without that (a robot's limbs leave the object the camera follows behind).
+    virtual ka::SceneObject* Whereabouts() { return CameraFollow(); }
     bool IsCollision() const { return !_isColisionOn; }
     bool IsFreeze() const { return _isFreeze; }
     const std::vector<std::shared_ptr<ICommand>>& AdditionalCommand() const { return _additionalCommand; }

@@ -154,11 +154,18 @@ TEST_F(Robot, ABulletHoleInARobotIsTheStruckPixelAloneAndABlastARingOfThree) {
     }
 }
 
-TEST_F(Robot, TheCameraFollowsTheRobotsOwnObjectWhereAHumansFollowsItsChest) {
+// The robot's own object stays where it was spawned while its limbs go wherever they are flung:
+// the map's limits still go by the limbs.
+TEST_F(Robot, TheCameraFollowsTheRobotsOwnObjectButItIsDeletedWhenItsLimbsArePastTheMap) {
     RagdollItem* robot = SpawnRobot({-2, 0});
     RagdollItem* human = SpawnHuman({2, 0});
     EXPECT_EQ(robot->CameraFollow(), &robot->Object());
     EXPECT_EQ(human->CameraFollow(), &LimbObject(*human, "Torso"));
+
+    const ka::Ref<ka::SceneObject> object = &robot->Object();
+    for (const Muscle& limb : robot->Muscles()) limb.Body->SetPosition(limb.Body->Position() + glm::vec2(0, -150));
+    Frames(2);
+    EXPECT_FALSE(object) << "deleted";
 }
 
 TEST_F(Robot, ItStandsHalfAMinuteAndHoldsAndDropsABatLikeAHuman) {
@@ -176,6 +183,28 @@ TEST_F(Robot, ItStandsHalfAMinuteAndHoldsAndDropsABatLikeAHuman) {
     body->Activate();
     EXPECT_EQ(body->ClaimedGun(), nullptr);
     EXPECT_EQ(bat->Object().Tag(), "Gun");
+}
+
+// The human's clips drive the robot's legs: they name the RagdollItem it is.
+TEST_F(Robot, ItWalksAlongAndSitsDownByTheHumansPoses) {
+    auto run = [](RagdollItem& body, const char* command) {
+        for (const auto& c : body.AdditionalCommand())
+            if (c->UIName() == command) c->Execute();
+    };
+    RagdollItem* walker = SpawnRobot({-8, 0});
+    RagdollItem* sitter = SpawnRobot({6, 0});
+    Seconds(1);
+    const float start = At(*walker, "BodyCenter").x;
+    const float standing = At(*sitter, "BodyCenter").y;
+    run(*walker, "Walk Animation");
+    run(*sitter, "Sit Animation");
+    for (int i = 0; i < 40; ++i) {
+        Seconds(0.1f);
+        ASSERT_GT(At(*walker, "Head").y, At(*walker, "BodyCenter").y + 0.4f) << "fell over while walking";
+    }
+    EXPECT_GE(At(*walker, "BodyCenter").x - start, 1.5f) << "four seconds of walking";
+    EXPECT_LT(At(*sitter, "BodyCenter").y, standing - 0.25f) << "seated";
+    EXPECT_GT(At(*sitter, "Head").y, At(*sitter, "BodyCenter").y + 0.4f) << "upright from the hips";
 }
 
 TEST_F(Robot, AnOutfitThrownOnItsHeadDressesTheWholeRobot) {
