@@ -1,10 +1,12 @@
 #include "game/GameTypes.h"
 
+#include "game/ads/AdsControllerUpd.h"
 #include "game/bodies/ClothItem.h"
 #include "game/bodies/RagdollBone.h"
 #include "game/bodies/RagdollBoneRobot.h"
 #include "game/bodies/RagdollItem.h"
 #include "game/bodies/RagdollRobotItem.h"
+#include "game/core/AudioController.h"
 #include "game/core/Game.h"
 #include "game/core/Settings.h"
 #include "game/input/CameraController.h"
@@ -17,8 +19,10 @@
 #include "game/items/LuminosItem.h"
 #include "game/items/PrimitiveItem.h"
 #include "game/items/RubbishItem.h"
+#include "game/menus/MenuPause.h"
 #include "game/menus/SceneChanger.h"
 #include "game/menus/SettingsUI.h"
+#include "game/menus/VideoGuide.h"
 #include "game/ui/ButtonListeners.h"
 #include "game/ui/InventoryItem.h"
 #include "game/ui/ItemMenu.h"
@@ -63,6 +67,10 @@ void RegisterGameTypes(ka::TypeRegistry& types) {
     ka::RegisterComponent<ClothItem, Item>(types, "ClothItem");
     ka::RegisterComponent<RagdollBone, ka::Component>(types, "RagdollBone");
     ka::RegisterComponent<RagdollBoneRobot, RagdollBone>(types, "RagdollBoneRobot");
+    ka::RegisterComponent<AudioController, ka::Component>(types, "AudioController");
+    ka::RegisterComponent<AdsControllerUpd, ka::Component>(types, "AdsControllerUpd");
+    ka::RegisterComponent<MenuPause, ka::Component>(types, "MenuPause");
+    ka::RegisterComponent<VideoGuide, ka::Component>(types, "VideoGuide");
 }
 
 }  // namespace game

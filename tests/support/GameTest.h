@@ -16,6 +16,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraShake.h"
+#include "engine/store/KeyValueStore.h"
 #include "game/GameTypes.h"
 #include "support/TempFolder.h"
 
@@ -40,6 +41,9 @@ protected:
         options.gameTypes = game::RegisterGameTypes;
         if (!Overlay().empty()) options.assetOverlay = Overlay();
         runtime = std::make_unique<ka::Runtime>(options);
+        // Tests play as a returning player, whose first-run guide is behind them; the tests of
+        // the first run say so themselves.
+        Context().Get<ka::KeyValueStore>().SetInt("FIRSTTIME", 0);
     }
     void TearDown() override { runtime.reset(); }
 

@@ -248,6 +248,42 @@ std::vector<float> Beep() {
     return out;
 }
 
+// A soft wooden tap for the interface: a short pitched knock with a rounded top, quieter and
+// warmer than the glassy click, so a player pressing through menus does not tire of it.
+std::vector<float> UiClick() {
+    std::vector<float> out(Samples(0.05f));
+    Noise noise(53);
+    Biquad knock(Kind::Bandpass, 1400, 3.0f);
+    float phase = 0;
+    for (size_t i = 0; i < out.size(); ++i) {
+        const float t = Time(static_cast<int>(i));
+        phase += TwoPi * Glide(t, 1250, 900, 0.02f) / Rate;
+        const float tone = std::sin(phase) + 0.25f * std::sin(TwoPi * 2600 * t);
+        out[i] = tone * Strike(t, 0.001f, 0.009f) + 0.6f * knock.Process(noise.Next()) * Strike(t, 0.0005f, 0.004f);
+    }
+    FadeEnds(out, 0, 0.012f);
+    Normalise(out, 0.6f);
+    return out;
+}
+
+// An item arriving or going: a round "plop" that bends upward, with a faint bright shimmer after
+// it, friendly rather than mechanical. Short enough that a quick run of spawns overlaps cleanly.
+std::vector<float> Spawn() {
+    std::vector<float> out(Samples(0.22f));
+    float body = 0;
+    float shimmer = 0;
+    for (size_t i = 0; i < out.size(); ++i) {
+        const float t = Time(static_cast<int>(i));
+        body += TwoPi * Glide(t, 260, 620, 0.08f) / Rate;
+        shimmer += TwoPi * Glide(t, 1500, 2100, 0.1f) / Rate;
+        const float late = t > 0.03f ? Strike(t - 0.03f, 0.01f, 0.05f) : 0.0f;
+        out[i] = (std::sin(body) + 0.2f * std::sin(2 * body)) * Strike(t, 0.004f, 0.045f) + 0.22f * std::sin(shimmer) * late;
+    }
+    FadeEnds(out, 0, 0.03f);
+    Normalise(out, 0.75f);
+    return out;
+}
+
 }  // namespace
 
 std::vector<Sound> SynthesiseAll() {
@@ -255,6 +291,7 @@ std::vector<Sound> SynthesiseAll() {
         {"click", Click()},     {"pop", Pop()},     {"thud", Thud()},     {"gunshot", Gunshot()},
         {"explosion", Explosion()}, {"fuse", Fuse()}, {"whoosh", Whoosh()}, {"flame", Flame()},
         {"motor", Motor()},     {"splat", Splat()},       {"mine_click", MineClick()}, {"beep", Beep()},
+        {"ui_click", UiClick()}, {"spawn", Spawn()},
     };
 }
 

@@ -1,11 +1,17 @@
 // {"record": "clips/Name", "frames": N, "every": k, "size": [w, h]}: runs N frames and keeps every
 // k-th, shrunk to the size, as the clip clips/Name (a strip and its JSON under "folder", by
-// default "assets" of the current folder). This is how the video guide's clips are made.
+// default "assets" of the current folder). This is how the video guide's clips are made. With
+// "steps": [...] instead of "frames" it records the frames those steps run (touches and waits:
+// a gesture on film), and with "touches": true it marks where the fingers are.
+#include <array>
 #include <cmath>
+#include <optional>
 
 #include "engine/automation/Runtime.h"
 #include "engine/automation/Scenario.h"
 #include "engine/automation/StepArgs.h"
+#include "engine/input/InputSystem.h"
+#include "engine/loop/GameLoop.h"
 #include "engine/render/Renderer.h"
 #include "engine/video/VideoClipWriter.h"
 
@@ -32,15 +38,48 @@ std::vector<std::uint8_t> Shrink(const std::vector<std::uint8_t>& screen, glm::i
     return out;
 }
 
+// Where each of the first two fingers was last seen down since the previous kept frame: a tap
+// shorter than the gap between kept frames still shows.
+using SeenFingers = std::array<std::optional<glm::vec2>, 2>;
+
+void WatchFingers(SeenFingers& seen, const InputSystem& input) {
+    for (int slot = 0; slot < 2; ++slot)
+        if (input.Screen().IsPressed(slot)) seen[static_cast<size_t>(slot)] = input.Screen().Position(slot);
+}
+
+// A soft light disc with a dark rim where each finger touches, so a viewer sees the gesture.
+void MarkTouches(std::vector<std::uint8_t>& frame, glm::ivec2 size, glm::vec2 screen, const SeenFingers& seen) {
+    const float radius = std::max(3.0f, static_cast<float>(size.y) / 24.0f);
+    for (const std::optional<glm::vec2>& finger : seen) {
+        if (!finger) continue;
+        const glm::vec2 centre{finger->x / screen.x * static_cast<float>(size.x),
+                               (1 - finger->y / screen.y) * static_cast<float>(size.y)};
+        for (int y = 0; y < size.y; ++y)
+            for (int x = 0; x < size.x; ++x) {
+                const float d = glm::length(glm::vec2(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f) - centre);
+                if (d > radius + 1) continue;
+                const bool rim = d > radius - 1;
+                const float alpha = rim ? 0.8f : 0.55f;
+                const float shade = rim ? 40.0f : 255.0f;
+                std::uint8_t* px = &frame[(static_cast<size_t>(y) * size.x + x) * 4];
+                for (int c = 0; c < 3; ++c) px[c] = static_cast<std::uint8_t>(std::lround(px[c] * (1 - alpha) + shade * alpha));
+            }
+    }
+}
+
 const bool registered = [] {
-    Scenario::AddStep("record", {"frames", "every", "size", "loop", "folder"}, [](Runtime& rt, const nlohmann::json& step) {
+    Scenario::AddStep("record", {"frames", "every", "size", "loop", "folder", "steps", "touches"}, [](Runtime& rt, const nlohmann::json& step) {
         const std::string path = steps::String(step, "record");
         const std::string prefix = "clips/";
         if (path.rfind(prefix, 0) != 0 || path.size() == prefix.size())
             throw ScenarioError("\"record\" is a clip's asset path such as \"clips/Name\"");
-        const int frames = steps::Whole(step, "frames");
+        const bool wrapsSteps = steps::Has(step, "steps");
+        if (wrapsSteps == steps::Has(step, "frames")) throw ScenarioError("a recording takes either \"frames\" or \"steps\"");
+        const int frames = wrapsSteps ? 0 : steps::Whole(step, "frames");
         const int every = steps::Has(step, "every") ? steps::Whole(step, "every") : 1;
-        if (every < 1 || frames < every) throw ScenarioError("\"frames\" and \"every\" need frames >= every >= 1");
+        if (every < 1 || (!wrapsSteps && frames < every))
+            throw ScenarioError("\"frames\" and \"every\" need frames >= every >= 1");
+        const bool touches = steps::Has(step, "touches") && step["touches"] == true;
         const glm::ivec2 screen = rt.Render().Size();
         const glm::ivec2 size = steps::Has(step, "size") ? glm::ivec2(glm::round(steps::Point(step, "size"))) : screen / 4;
         if (size.x < 1 || size.y < 1 || size.x > screen.x || size.y > screen.y)
@@ -51,12 +90,24 @@ const bool registered = [] {
         clip.height = size.y;
         clip.frameRate = 1.0f / (rt.Options().headlessFrameTime * static_cast<float>(every));
         clip.loop = !steps::Has(step, "loop") || step["loop"] == true;
-        // Asked before every frame: each time after the k-th frame for k a multiple of every.
+        // Kept after the k-th frame for k a multiple of every.
         int ran = 0;
-        rt.Loop().RunUntil([&] {
-            if (ran > 0 && ran % every == 0) clip.frames.push_back(Shrink(rt.Render().FramePixels(), screen, size));
-            return ran++ == frames;
-        }, frames);
+        SeenFingers seen;
+        auto keep = [&] {
+            WatchFingers(seen, rt.Input());
+            if (++ran % every != 0) return;
+            clip.frames.push_back(Shrink(rt.Render().FramePixels(), screen, size));
+            if (touches) MarkTouches(clip.frames.back(), size, rt.Input().ScreenSize(), seen);
+            seen = {};
+        };
+        struct Watch {
+            GameLoop& loop;
+            ~Watch() { loop.SetFrameObserver({}); }
+        } watch{rt.Loop()};
+        rt.Loop().SetFrameObserver(keep);
+        if (!wrapsSteps) rt.Loop().RunFrames(frames);
+        else Scenario::RunSteps(rt, step["steps"]);
+        if (clip.frames.empty()) throw ScenarioError("the recorded steps ran fewer frames than \"every\"");
         const std::string folder = steps::Has(step, "folder") ? steps::String(step, "folder") : "assets";
         try {
             WriteVideoClip(folder, path.substr(prefix.size()), clip);

@@ -49,7 +49,30 @@ std::string StepName(const nlohmann::json& step) {
         }
     return found;
 }
+void CheckStep(const nlohmann::json& step, const std::string& where) {
+    if (!step.is_object() || step.empty()) throw ScenarioError(where + "expected an object such as {\"wait\": 10}");
+    const std::string name = StepName(step);
+    if (name.empty())
+        throw ScenarioError(where + "expected exactly one step name among its keys " + Preview(step) + "; the steps are " +
+                            Listed(Scenario::StepNames()));
+    CheckArguments(step, name, where);
+}
 }  // namespace
+
+void Scenario::RunSteps(Runtime& runtime, const nlohmann::json& steps) {
+    if (!steps.is_array()) throw ScenarioError("\"steps\" is a list of steps");
+    auto where = [](size_t i) { return "steps[" + std::to_string(i) + "]: "; };
+    // All are checked before any runs: a misspelt last step must not waste a long recording.
+    for (size_t i = 0; i < steps.size(); ++i) CheckStep(steps[i], where(i));
+    for (size_t i = 0; i < steps.size(); ++i) {
+        if (runtime.Loop().QuitRequested()) return;
+        try {
+            Handlers().at(StepName(steps[i])).handler(runtime, steps[i]);
+        } catch (const std::exception& e) {
+            throw ScenarioError(where(i) + e.what());
+        }
+    }
+}
 
 void Scenario::AddStep(std::string name, std::vector<std::string> arguments, StepHandler handler) {
     Handlers()[std::move(name)] = {std::move(arguments), std::move(handler)};
@@ -83,16 +106,8 @@ Scenario Scenario::Parse(const std::string& text, const std::filesystem::path& f
     for (const auto& [key, value] : root.items())
         if (key != "steps") throw ScenarioError(file.string() + ": " + key + ": unknown key; a scenario has steps");
     scenario._steps = root["steps"];
-    for (size_t i = 0; i < scenario._steps.size(); ++i) {
-        const auto& step = scenario._steps[i];
-        const std::string where = file.string() + ": steps[" + std::to_string(i) + "]: ";
-        if (!step.is_object() || step.empty()) throw ScenarioError(where + "expected an object such as {\"wait\": 10}");
-        const std::string name = StepName(step);
-        if (name.empty())
-            throw ScenarioError(where + "expected exactly one step name among its keys " + Preview(step) +
-                                "; the steps are " + Listed(StepNames()));
-        CheckArguments(step, name, where);
-    }
+    for (size_t i = 0; i < scenario._steps.size(); ++i)
+        CheckStep(scenario._steps[i], file.string() + ": steps[" + std::to_string(i) + "]: ");
     return scenario;
 }
 

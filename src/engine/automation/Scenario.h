@@ -33,6 +33,9 @@ public:
     // ScenarioError at the first that fails. A quit (a signal) ends the run after the step under way.
     void Run(Runtime& runtime) const;
 
+    // Checks and runs steps inside another step (a recording's); errors say which one failed.
+    static void RunSteps(Runtime& runtime, const nlohmann::json& steps);
+
     const std::filesystem::path& File() const { return _file; }
 
 private:

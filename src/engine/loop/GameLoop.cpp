@@ -31,6 +31,7 @@ bool GameLoop::Step() {
         return false;
     }
     _engine.Frame(NextFrameTime());
+    if (_frameObserver) _frameObserver();
     return true;
 }
 

@@ -37,6 +37,9 @@ public:
     // Scripted runs fix it for their length, with a window as without. Back on the real clock, the
     // next frame counts from this moment.
     void SetFixedFrameTime(std::optional<float> frameTime);
+    // Called after every frame, whoever runs it (a recording watches the frames of the steps it
+    // wraps); an empty one stops watching.
+    void SetFrameObserver(std::function<void()> observer) { _frameObserver = std::move(observer); }
 
 private:
     float NextFrameTime();
@@ -44,6 +47,7 @@ private:
     Engine& _engine;
     std::optional<float> _fixedFrameTime;
     uint64_t _lastTicks = 0;
+    std::function<void()> _frameObserver;
 };
 
 }  // namespace ka

@@ -56,8 +56,11 @@ void LocalAdService::ShowInterstitial() {
     if (SceneObject* tip = card->Find("Panel/Tip"))
         if (auto* text = tip->GetComponent<Text>()) text->SetText(tips[static_cast<size_t>(_nextTip)]);
     _nextTip = (_nextTip + 1) % static_cast<int>(tips.size());
-    if (SceneObject* close = card->Find("Panel/Close"))
+    if (SceneObject* close = card->Find("Panel/Close")) {
         if (auto* button = close->GetComponent<Button>()) button->OnClick.Add([this] { Close(); });
+        close->SetActive(false);
+    }
+    _closeAt = _engine.Time().UnscaledTime() + CloseDelaySeconds;
     _card = card;
 }
 
@@ -68,6 +71,9 @@ void LocalAdService::Close() {
 
 void LocalAdService::Update() {
     AdService::Update();
+    if (SceneObject* card = _card.Get())
+        if (SceneObject* close = card->Find("Panel/Close"))
+            if (!close->ActiveSelf() && _engine.Time().UnscaledTime() >= _closeAt) close->SetActive(true);
     if (_onComplete && _engine.Time().UnscaledTime() >= _completeAt) {
         _started = true;
         auto notice = std::move(_onComplete);

@@ -11,11 +11,13 @@ class SceneObject;
 
 // The stand-in service of builds without an ad network: start-up completes about a second of
 // real time after Initialize, and an "interstitial" is a full-screen card (templates/AdCard.json)
-// with a tip about the game and a close button. While the card shows it covers the screen and
-// takes every touch.
+// with a tip about the game and a close button that appears after CloseDelaySeconds of real time,
+// as a network's would. While the card shows it covers the screen and takes every touch; the game
+// under it runs on.
 class LocalAdService final : public AdService {
 public:
     static constexpr double StartUpSeconds = 1.0;
+    static constexpr double CloseDelaySeconds = 1.5;
 
     // The engine's ad service: engine.Emplace<AdService, LocalAdService>(); removes a card still
     // showing when it goes.
@@ -41,6 +43,7 @@ private:
     Engine& _engine;
     Callback _onComplete;
     double _completeAt = 0;
+    double _closeAt = 0;
     bool _started = false;
     bool _hasAd = true;
     int _nextTip = 0;

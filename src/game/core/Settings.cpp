@@ -9,6 +9,7 @@
 #include "engine/core/Register.h"
 #include "engine/core/SceneObject.h"
 #include "engine/store/KeyValueStore.h"
+#include "game/core/SingleInstance.h"
 
 namespace game {
 namespace {
@@ -52,16 +53,14 @@ void Settings::Declare(ka::Fields<Settings>& f) {
         .Method("SetZoomSensativity", &Settings::SetZoomSensativity)
         .Method("SetScaleTime", &Settings::SetScaleTime)
         .Method("SetSound", &Settings::SetSound)
-        .Method("SetPostProcessing", &Settings::SetPostProcessing);
+        .Method("SetPostProcessing", &Settings::SetPostProcessing)
+        // Scenarios that record or look at play mark the player as returning: the first-run guide
+        // would cover the screen.
+        .Method("SetIsFirstTimePlay", &Settings::SetIsFirstTimePlay);
 }
 
 void Settings::Awake() {
-    if (Instanse && Instanse->IsAlive()) {
-        Object().Destroy();
-        return;
-    }
-    Instanse = this;
-    Object().DontDestroyOnLoad();
+    if (!TakeSingleInstance(*this, Instanse)) return;
 }
 
 void Settings::Start() {
@@ -71,9 +70,7 @@ void Settings::Start() {
     _cachedScaleTime = Stored(Store(), scaleTimeKey, StartScaleTime, scaleTimeRange);
 }
 
-void Settings::OnDestroy() {
-    if (Instanse == this) Instanse = nullptr;
-}
+void Settings::OnDestroy() { ReleaseSingleInstance(*this, Instanse); }
 
 bool Settings::IsFirstTimePlay() const { return Store().GetInt(firstTimeKey, 1) != 0; }
 

@@ -1,8 +1,13 @@
 #include "game/ui/UIController.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Register.h"
 #include "engine/core/SceneObject.h"
+#include "engine/platform/LinkOpener.h"
+#include "game/ads/AdsControllerUpd.h"
 #include "game/core/EventBus.h"
+#include "game/core/Settings.h"
+#include "game/menus/SceneChanger.h"
 #include "game/items/Item.h"
 #include "game/ui/UiTweens.h"
 
@@ -14,6 +19,8 @@ constexpr float leftActivateShownY = 65;
 constexpr float rightActivateShownY = 57;
 constexpr float activateHiddenY = -85;
 const ka::Color white{1, 1, 1, 1};
+// The badge shows itself when fewer spawns than this are left before an advert.
+constexpr int adsCounterShownBelow = 5;
 
 void Show(const ka::Ref<ka::Button>& button, bool shown) {
     if (button) button->Object().SetActive(shown);
@@ -45,6 +52,10 @@ void UIController::Declare(ka::Fields<UIController>& f) {
         .Field("_colorSlowMotion", &UIController::_colorSlowMotion)
         .State("_isEnableSlowMo", &UIController::_isEnableSlowMo)
         .Field("_cameraFollow", &UIController::_cameraFollow)
+        .Field("_guide", &UIController::_guide)
+        .Field("_menuPause", &UIController::_menuPause)
+        .Field("_adsCounter", &UIController::_adsCounter)
+        .Field("_textAdsCounter", &UIController::_textAdsCounter)
         .Method("OnClick", &UIController::OnClick)
         .Method("OnClickSlowMotion", &UIController::OnClickSlowMotion)
         .Method("OnClickPausePhysics", &UIController::OnClickPausePhysics)
@@ -54,7 +65,34 @@ void UIController::Declare(ka::Fields<UIController>& f) {
         .Method("OnClickOpenInventoryMerge", &UIController::OnClickOpenInventoryMerge)
         .Method("OnClickCloseInventoryMerge", &UIController::OnClickCloseInventoryMerge)
         .Method("OnClickSetMerge", &UIController::OnClickSetMergeIndex)
-        .Method("OnClickHideFollowButton", &UIController::OnClickHideFollowButton);
+        .Method("OnClickHideFollowButton", &UIController::OnClickHideFollowButton)
+        .Method("OnClickPauseMenu", &UIController::OnClickPauseMenu)
+        .Method("OnClickResume", &UIController::OnClickResume)
+        .Method("OnClickSettings", &UIController::OnClickSettings)
+        .Method("OnClickCloseSettings", &UIController::OnClickCloseSettings)
+        .Method("OnClickShowGuide", &UIController::OnClickShowGuide)
+        .Method("OnClickCloseGuide", &UIController::OnClickCloseGuide)
+        .Method("OnClickRateUp", &UIController::OnClickRateUp)
+        .Method("OnClickExit", &UIController::OnClickExit);
+}
+
+void UIController::Start() {
+    if (Settings::Instanse && Settings::Instanse->IsFirstTimePlay()) {
+        Settings::Instanse->SetIsFirstTimePlay(false);
+        OnClickShowGuide();
+    }
+    RefreshAdsCounter();
+    EventBus::OnSpawnDefaultItem.Add(this, [this] { RefreshAdsCounter(); });
+}
+
+void UIController::RefreshAdsCounter() {
+    const AdsControllerUpd* ads = AdsControllerUpd::Instanse;
+    if (!ads || !ads->IsInit) return;
+    const int left = ads->ItemBeforeAdvert();
+    if (_adsCounter) _adsCounter->SetActive(left < adsCounterShownBelow);
+    if (left >= adsCounterShownBelow || !_textAdsCounter) return;
+    if (left == 1) _textAdsCounter->SetText("Ad");
+    else if (left > 1) _textAdsCounter->SetText(std::to_string(left - 1));
 }
 
 void UIController::ShowActivateButton(Item* item) {
@@ -81,6 +119,35 @@ void UIController::ShowFollowButton() { Show(_cameraFollow, true); }
 void UIController::OnClickHideFollowButton() { Show(_cameraFollow, false); }
 
 void UIController::OnClick() { EventBus::OnClick.Invoke(); }
+
+void UIController::OnClickPauseMenu() {
+    if (_menuPause) _menuPause->ShowMenu();
+}
+void UIController::OnClickResume() {
+    if (_menuPause) _menuPause->HideMenu();
+}
+void UIController::OnClickSettings() {
+    if (_menuPause) _menuPause->ShowSettings();
+}
+void UIController::OnClickCloseSettings() {
+    if (_menuPause) _menuPause->HideSettings();
+}
+void UIController::OnClickShowGuide() {
+    if (_guide) _guide->ShowGuide();
+}
+void UIController::OnClickCloseGuide() {
+    if (_guide) _guide->HideGuide();
+}
+
+void UIController::OnClickRateUp(const std::string& url) {
+    if (ka::IsOpenableLink(url)) ka::OpenLink(url);
+}
+
+void UIController::OnClickExit() {
+    // A map opened straight from the command line has no scene changer: go without the fade.
+    if (SceneChanger::Instanse) SceneChanger::Instanse->ChangeScene("MainMenu");
+    else Context().LoadScene("MainMenu");
+}
 
 void UIController::OnClickSlowMotion() {
     _isEnableSlowMo = !_isEnableSlowMo;

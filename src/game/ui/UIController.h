@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "engine/core/Color.h"
@@ -6,13 +7,18 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "game/menus/MenuPause.h"
+#include "game/menus/VideoGuide.h"
 
 namespace game {
 
 class Item;
 
 // The buttons and panels around the scene: inventory and connections panels sliding in and out,
-// pause/play, the slow-motion icon, the activate buttons and the stop-following button.
+// pause/play, the slow-motion icon, the activate buttons and the stop-following button; and the
+// ways off the play screen: the pause menu with its settings, the video guide (opened by itself on
+// the first run), the rate link and the exit, with the badge counting down to the next advert.
 class UIController : public ka::Component {
 public:
     void ShowActivateButton(Item* item);
@@ -30,9 +36,24 @@ public:
     void OnClickCloseInventoryMerge();
     void OnClickSetMerge(ka::Image* frame);
 
+    void OnClickPauseMenu();
+    void OnClickResume();
+    void OnClickSettings();
+    void OnClickCloseSettings();
+    void OnClickShowGuide();
+    void OnClickCloseGuide();
+    // Only an http(s) address is ever opened, through the platform's opener.
+    void OnClickRateUp(const std::string& url);
+    void OnClickExit();
+
     static void Declare(ka::Fields<UIController>& f);
 
+protected:
+    void Start() override;
+
 private:
+    void RefreshAdsCounter();
+
     // A material button in data names its frame by its place in _frameMergeItems.
     void OnClickSetMergeIndex(int index);
 
@@ -54,6 +75,10 @@ private:
     ka::Color _colorSlowMotion{1, 0.8f, 0.2f, 1};
     bool _isEnableSlowMo = false;
     ka::Ref<ka::Button> _cameraFollow;
+    ka::Ref<VideoGuide> _guide;
+    ka::Ref<MenuPause> _menuPause;
+    ka::Ref<ka::SceneObject> _adsCounter;
+    ka::Ref<ka::Text> _textAdsCounter;
 };
 
 }  // namespace game

@@ -95,7 +95,8 @@ TEST_F(ScenarioRun, TouchesAndCapturesGoThroughTheRealScreen) {
 // A lift without a point is where the finger is, even before its press has reached the screen:
 // a tap in one frame on the slow-motion button switches slow motion on.
 TEST_F(ScenarioRun, ALiftWithoutAPointIsWhereTheFingerIsEvenInTheFrameOfItsPress) {
-    const RunResult run = Scenario(R"([{"load": "Play"}, {"wait": 2},
+    const RunResult run = Scenario(R"([{"load": "Play"},
+        {"call": "Settings", "component": "Settings", "method": "SetIsFirstTimePlay", "argument": false}, {"wait": 2},
         {"touch": "down", "element": "PlayScreen/Top/SlowMotion"}, {"touch": "up"}, {"wait": 2},
         {"dump": ")" + Out("dump.json") + R"("}])");
     ASSERT_EQ(run.status, 0) << run.errors;

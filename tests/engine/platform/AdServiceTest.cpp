@@ -117,6 +117,15 @@ TEST_F(LocalAds, TheCardCoversTheScreenTakesTheTouchesAndItsCloseButtonRemovesIt
     EXPECT_EQ(clicks, 1);
     EXPECT_TRUE(ads.IsShowing());
 
+    // The close button waits a moment of real time, even with the game stopped under the card.
+    rt.GetEngine().Time().SetTimeScale(0);
+    EXPECT_FALSE(card->Find("Panel/Close")->ActiveSelf());
+    Run(static_cast<int>(LocalAdService::CloseDelaySeconds * 60) - 12);
+    EXPECT_FALSE(card->Find("Panel/Close")->ActiveSelf());
+    Run(4);
+    EXPECT_TRUE(card->Find("Panel/Close")->ActiveSelf());
+    EXPECT_TRUE(ads.IsShowing());
+
     ASSERT_TRUE(rt.Interface().PressButton("AdCard/Panel/Close"));
     EXPECT_FALSE(ads.IsShowing());
     Run(1);

@@ -52,10 +52,36 @@ TEST_F(RecordStep, WritesAStripOfEveryKthFrameShrunkToTheSize) {
     }
 }
 
+TEST_F(RecordStep, WrappingStepsFilmsTheFramesTheyRunWithTheFingersMarked) {
+    Runtime rt(Headless());
+    rt.Render().AddScreenDrawer(0, [&](Renderer& r) { r.FillRect({0, 0, 1280, 720}, Color{0, 0, 1, 1}); });
+    const auto file = folder / "gesture.json";
+    // A tap of two frames between kept frames still shows; 3 + 4 + 1 frames, every second kept.
+    std::ofstream(file) << R"({"steps": [{"record": "clips/Tap", "every": 2, "size": [32, 18], "touches": true, "folder": ")"
+                        << folder.string() << R"(", "steps": [{"wait": 3}, {"touch": "down", "screen": [960, 180]}, {"wait": 2},
+                           {"touch": "up"}, {"wait": 3}]}]})";
+    Scenario::Load(file).Run(rt);
+
+    auto clip = assets.Load<VideoClip>("Tap");
+    ASSERT_EQ(clip->FrameCount(), 4);
+    std::vector<bool> marked;
+    std::vector<Color> pixels;
+    for (int f = 0; f < clip->FrameCount(); ++f) {
+        clip->CopyFrame(f, pixels);
+        // Rows from the bottom: the finger at a quarter of the height, three quarters across.
+        marked.push_back(pixels[4 * 32 + 24].r > 0.5f);
+        EXPECT_EQ(pixels[17 * 32 + 2], (Color{0, 0, 1, 1})) << "away from the finger the frame is as drawn";
+    }
+    EXPECT_EQ(marked, (std::vector<bool>{false, true, true, false}));
+}
+
 TEST_F(RecordStep, BadArgumentsSayWhatWasExpected) {
     Runtime rt(Headless());
     for (const char* step : {R"({"record": "Flash", "frames": 4})", R"({"record": "clips/Flash", "frames": 2, "every": 3})",
-                             R"({"record": "clips/Flash", "frames": 4, "size": [0, 9]})"}) {
+                             R"({"record": "clips/Flash", "frames": 4, "size": [0, 9]})",
+                             R"({"record": "clips/Flash", "frames": 4, "steps": [{"wait": 4}]})",
+                             R"({"record": "clips/Flash", "steps": [{"wait": 4}, {"wiat": 2}]})",
+                             R"({"record": "clips/Flash", "every": 5, "steps": [{"wait": 4}]})"}) {
         SCOPED_TRACE(step);
         const auto file = folder / "bad.json";
         std::ofstream(file) << R"({"steps": [)" << step << "]}";

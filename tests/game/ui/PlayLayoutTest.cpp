@@ -55,7 +55,7 @@ protected:
 };
 
 TEST_P(PlayLayout, EveryPanelIsOnScreenAndClearOfTheOthersInEachState) {
-    const std::vector<std::string> always{"Inventory", "Top", "StopFollowing"};
+    const std::vector<std::string> always{"Inventory", "Inventory/Close", "Top", "StopFollowing", "MenuButton"};
     auto& controls = *Screen("").GetComponent<game::UIController>();
     controls.ShowFollowButton();
     Frames(2);
@@ -83,6 +83,17 @@ TEST_P(PlayLayout, EveryPanelIsOnScreenAndClearOfTheOthersInEachState) {
     Screen("ItemMenu").GetComponent<game::ItemMenu>()->ShowMenuItem(*crate);
     Frames(2);
     ExpectOnScreenAndApart({"ItemMenu/Menu"});
+
+    // The overlays cover the rest while they are up: each has only to be whole on the screen.
+    controls.OnClickPauseMenu();
+    Frames(20);
+    ExpectOnScreenAndApart({"MenuPause/Panel"});
+    controls.OnClickSettings();
+    Frames(20);
+    ExpectOnScreenAndApart({"MenuPause/Settings"});
+    controls.OnClickShowGuide();
+    Frames(20);
+    ExpectOnScreenAndApart({"Guide/Panel"});
 }
 
 // Wherever the double tap lands, the menu opens by the finger and it and its scale panel stay
