@@ -138,4 +138,29 @@ TEST_F(VideoGuideTest, TheGuideMovesAtFullSpeedWhenTheGameIsPausedOrSlowed) {
     }
 }
 
+// A guide of one page, from a test template beside the play screen.
+class OnePageGuideTest : public VideoGuideTest {
+protected:
+    std::filesystem::path Overlay() const override { return KA_TEST_DIR "/game/ui/assets"; }
+};
+
+TEST_F(OnePageGuideTest, SteppingEitherWayReplaysTheOnlyPage) {
+    ka::SceneObject* object = Spawn("OnePageGuide", {0, 0});
+    ASSERT_NE(object, nullptr);
+    auto& guide = *object->GetComponent<game::VideoGuide>();
+    auto& player = *object->Find("Panel/Video")->GetComponent<ka::VideoPlayer>();
+    guide.ShowGuide();
+    for (bool right : {true, false}) {
+        SCOPED_TRACE(right ? "right" : "left");
+        Seconds(0.5f);
+        ASSERT_GT(player.Frame(), 0);
+        if (right) guide.OnClickRight();
+        else guide.OnClickLeft();
+        EXPECT_EQ(guide.Index(), 0);
+        EXPECT_EQ(player.Frame(), 0) << "from its start";
+        EXPECT_TRUE(player.IsPlaying());
+        EXPECT_EQ(object->Find("Panel/Dot")->GetComponent<ka::Image>()->SpriteName(), "ui/dot_current");
+    }
+}
+
 }  // namespace
