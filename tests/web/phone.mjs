@@ -60,6 +60,13 @@ export async function openGame(browser, url, viewport = landscape) {
   await page.setViewport(viewport);
   await page.goto(url);
   await gameShown(page, problems);
+  // A fresh browser is a first run, and the video guide opens over the play screen: the tests
+  // play as a returning player.
+  await page.evaluate(() => window.knockabout.runScenario({ steps: [
+    { call: 'Settings', component: 'Settings', method: 'SetIsFirstTimePlay', argument: false },
+    { call: 'PlayScreen', component: 'UIController', method: 'OnClickCloseGuide' },
+    { wait: 20 },
+  ] }));
   return { page, problems };
 }
 
