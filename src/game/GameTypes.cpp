@@ -29,9 +29,13 @@
 #include "game/ui/ItemUI.h"
 #include "game/ui/UIController.h"
 #include "game/weapons/C4Item.h"
+#include "game/weapons/FireworkItem.h"
+#include "game/weapons/FlamethrowerItem.h"
 #include "game/weapons/GunArmsItem.h"
 #include "game/weapons/GunItem.h"
 #include "game/weapons/MineItem.h"
+#include "game/weapons/RPGBulletItem.h"
+#include "game/weapons/RPGItem.h"
 #include "game/weapons/TNTItem.h"
 #include "engine/core/Register.h"
 
@@ -62,6 +66,10 @@ void RegisterGameTypes(ka::TypeRegistry& types) {
     ka::RegisterComponent<MineItem, TNTItem>(types, "MineItem");
     ka::RegisterComponent<GunItem, Item>(types, "GunItem");
     ka::RegisterComponent<GunArmsItem, Item>(types, "GunArmsItem");
+    ka::RegisterComponent<RPGItem, GunArmsItem>(types, "RPGItem");
+    ka::RegisterComponent<RPGBulletItem, TNTItem>(types, "RPGBulletItem");
+    ka::RegisterComponent<FlamethrowerItem, GunArmsItem>(types, "FlamethrowerItem");
+    ka::RegisterComponent<FireworkItem, Item>(types, "FireworkItem");
     ka::RegisterComponent<RagdollItem, Item>(types, "RagdollItem");
     ka::RegisterComponent<RagdollRobotItem, RagdollItem>(types, "RagdollRobotItem");
     ka::RegisterComponent<ClothItem, Item>(types, "ClothItem");

@@ -15,6 +15,7 @@ public:
 
 class AssetDatabase;
 class Engine;
+class SceneObject;
 class Layers;
 
 // Loads templates by name ("Crate" -> templates/Crate.json) from the engine's asset roots, once
@@ -29,6 +30,9 @@ public:
     // Throws LoadError.
     const Template& Get(const std::string& name);
     const Template* TryGet(const std::string& name);  // logs and gives null on a fault
+    // A tree of a loaded template built off-scene and never woken, for load-time rules about what
+    // another template makes (a launcher's rocket must carry a collider).
+    std::unique_ptr<SceneObject> BuildAside(const Template& tmpl);
     // The engine's layer names, for the "layer" of an object.
     const Layers& LayerNames() const;
     Engine& Context() const { return _engine; }

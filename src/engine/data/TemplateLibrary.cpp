@@ -35,6 +35,10 @@ const Template& TemplateLibrary::Get(const std::string& name) {
     return *tmpl;
 }
 
+std::unique_ptr<SceneObject> TemplateLibrary::BuildAside(const Template& tmpl) {
+    return ObjectBuilder(*this, tmpl.file).BuildTree(tmpl.root, "");
+}
+
 const Template* TemplateLibrary::TryGet(const std::string& name) {
     try {
         return &Get(name);

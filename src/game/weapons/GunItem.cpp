@@ -7,6 +7,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "game/core/EventBus.h"
+#include "game/weapons/LastTarget.h"
 #include "game/weapons/WeaponEffects.h"
 #include "game/weapons/WeaponHold.h"
 
@@ -56,15 +57,7 @@ void GunItem::Shot(glm::vec3 rightAxis) {
     if (Item* target = TargetOf(struck)) target->GetDamageFromGun(hit->Point, &struck, muzzle.Position2D());
 }
 
-// Automatic fire strikes the same limb again and again: the lookup up the tree is done only when
-// another object is hit or the item found before is gone.
-Item* GunItem::TargetOf(ka::Collider& collider) {
-    if (_lastShootItem && _lastShootGO == &collider.Object()) return _lastShootItem.Get();
-    Item* item = Item::Of(collider);
-    _lastShootItem = item;
-    _lastShootGO = &collider.Object();
-    return item;
-}
+Item* GunItem::TargetOf(ka::Collider& collider) { return LastTarget::Find(_lastShootItem, _lastShootGO, collider); }
 
 void GunItem::ClearTrail() {
     if (_bulletTrail) _bulletTrail->Points = {glm::vec2(0), glm::vec2(0)};

@@ -14,9 +14,30 @@ void WeaponEffects::Play(ka::ParticleSystem* effect) {
     for (ka::ParticleSystem* part : effect->Object().GetComponentsInChildren<ka::ParticleSystem>()) part->Play();
 }
 
+namespace {
+float Volume() { return Settings::Instanse ? Settings::Instanse->Sound() : 1.0f; }
+}  // namespace
+
+void WeaponEffects::Stop(ka::ParticleSystem* effect) {
+    if (!effect) return;
+    for (ka::ParticleSystem* part : effect->Object().GetComponentsInChildren<ka::ParticleSystem>()) part->Stop();
+}
+
 void WeaponEffects::Sound(ka::AudioSource* source, const std::string& clip) {
     if (!source || clip.empty()) return;
-    source->PlayOneShot(clip, Settings::Instanse ? Settings::Instanse->Sound() : 1.0f);
+    source->PlayOneShot(clip, Volume());
+}
+
+void WeaponEffects::Loop(ka::AudioSource* source, const std::string& clip, bool on) {
+    if (!source || clip.empty()) return;
+    if (!on) {
+        source->Stop();
+        return;
+    }
+    source->Clip = clip;
+    source->Loop = true;
+    source->Volume = Volume();
+    if (!source->IsPlaying()) source->Play();
 }
 
 void WeaponEffects::ShakeCamera(const ka::Engine& engine, float strength) {

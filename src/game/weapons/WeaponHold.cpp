@@ -10,7 +10,13 @@
 namespace game {
 
 void WeaponHold::Hold(ka::RigidBody* body, ka::Collider* weapon, const std::vector<Muscle*>& muscles, bool held) {
-    if (held && body) body->Kinematic = true;
+    if (held && body) {
+        body->Kinematic = true;
+        // A kinematic body keeps whatever speed it had: one taken up while still sliding or
+        // tumbling would drift away from the hand for ever.
+        body->SetVelocity({0, 0});
+        body->SetAngularVelocity(0);
+    }
     for (Muscle* muscle : muscles)
         if (muscle && muscle->Collider && weapon) ka::Physics(weapon->Context()).IgnoreCollision(*muscle->Collider, *weapon, held);
     if (!held && body) body->Kinematic = false;

@@ -14,6 +14,7 @@ namespace {
 
 using game::GunItem;
 using weapontests::DamageProbe;
+using weapontests::Holder;
 using weapontests::WeaponsFixture;
 
 constexpr float muzzleHeight = 3.16f;  // the pistol's muzzle, held frozen at (0, 3)
@@ -142,13 +143,6 @@ TEST_F(GunTest, ABulletLightsACharge) {
     EXPECT_TRUE(tnt->IsLit());
 }
 
-// Someone holding a gun, as a ragdoll would: two limbs of its own.
-class Holder : public ka::Component, public game::ILiftable {
-public:
-    int deleted = 0;
-    void DeleteClaimObject() override { ++deleted; }
-};
-
 TEST_F(GunTest, AHeldGunFollowsTheHandPassesThroughTheHolderAndIgnoresFreeze) {
     GunItem* gun = SpawnAs<GunItem>("Pistol", {0, 3});
     ka::SceneObject* body = Context().CreateObject("Holder");
@@ -180,12 +174,6 @@ TEST_F(GunTest, AHeldGunFollowsTheHandPassesThroughTheHolderAndIgnoresFreeze) {
     EXPECT_EQ(holder->deleted, 1) << "the holder lets go of a gun being deleted";
 }
 
-}  // namespace
-
-// Joins the registry as the program starts, as the tests in this file do.
-[[maybe_unused]] const bool registered = (ka::RegisterComponent<Holder, ka::Component>(ka::TypeRegistry::Default(), "Holder"), true);
-
-namespace {
 
 // The real play scene under real fingers: the grab controller starts and stops automatic fire.
 class GunInHandTest : public testsupport::GameTest {};

@@ -10,6 +10,8 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
+#include "game/bodies/Muscle.h"
+#include "game/items/ILiftable.h"
 #include "game/items/Item.h"
 #include "support/GameTest.h"
 
@@ -23,7 +25,7 @@ public:
         ka::Collider* collider;
         glm::vec2 source;
     };
-    std::vector<Call> gun, tnt;
+    std::vector<Call> gun, tnt, fire;
 
     bool IsActive() const override { return false; }
     bool IsRotationActive() const override { return false; }
@@ -33,6 +35,35 @@ public:
     }
     void GetDamageFromTNT(glm::vec2 positionTNT, ka::Collider* collider) override {
         tnt.push_back({positionTNT, collider, positionTNT});
+    }
+    void GetDamageFromFire(glm::vec2 point, ka::Collider* collider) override { fire.push_back({point, collider, point}); }
+};
+
+// Someone holding a weapon, as a ragdoll would, with limbs of its own.
+class Holder : public ka::Component, public game::ILiftable {
+public:
+    int deleted = 0;
+    void DeleteClaimObject() override { ++deleted; }
+};
+
+// A holder with limbs: floating boxes of a quarter unit, one at each point.
+struct Hands {
+    Holder* holder = nullptr;
+    std::vector<game::Muscle> limbs;
+    std::vector<game::Muscle*> muscles;
+
+    Hands(ka::Engine& engine, const std::vector<glm::vec2>& at) : limbs(at.size()) {
+        ka::SceneObject* body = engine.CreateObject("Holder");
+        holder = body->AddComponent<Holder>();
+        for (size_t i = 0; i < at.size(); ++i) {
+            ka::SceneObject* limb = engine.CreateObject("Limb", body);
+            limb->GetTransform().SetPosition({at[i], 0});
+            limb->GetTransform().SetLocalScale({0.25f, 0.25f, 1});
+            limbs[i].Body = limb->AddComponent<ka::RigidBody>();
+            limbs[i].Body->GravityScale = 0;
+            limbs[i].Collider = limb->AddComponent<ka::BoxCollider>();
+            muscles.push_back(&limbs[i]);
+        }
     }
 };
 
