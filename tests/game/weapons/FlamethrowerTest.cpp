@@ -113,6 +113,20 @@ TEST_F(FlamethrowerTest, WhatIsFirstOnTheAimLineBurnsHoweverFarButWallsAndCharge
     EXPECT_FALSE(tnt->IsLit()) << "explosives ignore fire";
 }
 
+TEST_F(FlamethrowerTest, TakenUpWhileStillTumblingItStaysWhereTheHandPutsIt) {
+    FlamethrowerItem* flamer = SpawnAs<FlamethrowerItem>("Flamethrower", {0, 3});
+    weapontests::Hands hands(Context(), {{-1, 3}});
+    Frames(1);
+    BodyOf(*flamer).SetVelocity({3, 1});
+    BodyOf(*flamer).SetAngularVelocity(90);
+    flamer->Claim(hands.muscles, *hands.holder);
+    const glm::vec2 at = flamer->GetTransform().Position2D();
+    const float angle = flamer->GetTransform().Angle();
+    Seconds(0.5f);
+    EXPECT_NEAR(glm::distance(flamer->GetTransform().Position2D(), at), 0, 1e-3f);
+    EXPECT_NEAR(flamer->GetTransform().Angle(), angle, 1e-2f);
+}
+
 TEST_F(FlamethrowerTest, AHumanInTheFlameIsScorchedAndLosesSixHealthATick) {
     auto* human = SpawnAs<game::RagdollItem>("Human", {4, 1.6f});
     Seconds(1);
