@@ -23,12 +23,7 @@ using weapontests::WeaponsFixture;
 
 class ExplosivesTest : public WeaponsFixture {
 protected:
-    void SetUp() override {
-        WeaponsFixture::SetUp();
-        _listener = game::EventBus::OnDestroySceneObject.Add([this](ka::SceneObject& o) { announced.push_back(o.Name()); });
-    }
     void TearDown() override {
-        game::EventBus::OnDestroySceneObject.Remove(_listener);
         Time().SetTimeScale(1);
         WeaponsFixture::TearDown();
     }
@@ -39,15 +34,7 @@ protected:
         Frames(30);
         return charge;
     }
-    static bool Blasted(const TNTItem& t) {
-        return !t.GetComponent<ka::SpriteRenderer>()->Visible && !t.GetComponent<ka::RigidBody>()->Simulated &&
-               !t.GetComponent<ka::Collider>()->Enabled();
-    }
-
-    std::vector<std::string> announced;
-
-private:
-    ka::ListenerId _listener = 0;
+    static bool Blasted(const TNTItem& t) { return OutOfTheWorld(t); }
 };
 
 TEST_F(ExplosivesTest, TNTBlastsAfterItsDelayPushesAndWoundsThenGoesASecondLater) {

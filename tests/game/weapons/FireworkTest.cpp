@@ -16,33 +16,16 @@ using weapontests::WeaponsFixture;
 
 class FireworkTest : public WeaponsFixture {
 protected:
-    void SetUp() override {
-        WeaponsFixture::SetUp();
-        _listener = game::EventBus::OnDestroySceneObject.Add([this](ka::SceneObject& o) { announced.push_back(o.Name()); });
-    }
-    void TearDown() override {
-        game::EventBus::OnDestroySceneObject.Remove(_listener);
-        WeaponsFixture::TearDown();
-    }
     // Standing on the ground (or lying, turned by the angle), settled.
     FireworkItem* Firework(float angle = 0, float x = 0) {
         FireworkItem* firework = SpawnAs<FireworkItem>("Firework", {x, angle == 0 ? 0.45f : 0.2f}, angle);
         Frames(30);
         return firework;
     }
-    static bool Burst(const FireworkItem& f) {
-        return !f.GetComponent<ka::SpriteRenderer>()->Visible && !f.GetComponent<ka::RigidBody>()->Simulated &&
-               !f.GetComponent<ka::Collider>()->Enabled();
-    }
     bool Exists(const FireworkItem* f) const {
         const auto all = Context().FindComponents<FireworkItem>();
         return std::find(all.begin(), all.end(), f) != all.end();
     }
-
-    std::vector<std::string> announced;
-
-private:
-    ka::ListenerId _listener = 0;
 };
 
 TEST_F(FireworkTest, LitOnceItClimbsBurstsInColoursAfterItsTimeAndIsGoneASecondLater) {
@@ -53,9 +36,9 @@ TEST_F(FireworkTest, LitOnceItClimbsBurstsInColoursAfterItsTimeAndIsGoneASecondL
     firework->Activate();  // already lit: no second flight, no later burst
     EXPECT_GT(firework->GetTransform().Position2D().y, ground + 1);
     Seconds(0.95f);
-    EXPECT_FALSE(Burst(*firework));
+    EXPECT_FALSE(OutOfTheWorld(*firework));
     Seconds(0.1f);
-    ASSERT_TRUE(Burst(*firework)) << "two seconds after lighting";
+    ASSERT_TRUE(OutOfTheWorld(*firework)) << "two seconds after lighting";
     ASSERT_EQ(announced.size(), 1u);
     EXPECT_EQ(announced[0], "Firework");
     int colours = 0;
@@ -86,7 +69,7 @@ TEST_F(FireworkTest, ItsBurstLeavesBodiesAroundItUnmovedAndUnharmed) {
     Frames(1);
     firework->Activate();
     Seconds(2.2f);
-    ASSERT_TRUE(Burst(*firework));
+    ASSERT_TRUE(OutOfTheWorld(*firework));
     Frames(2);
     for (DamageProbe* p : probes) {
         EXPECT_EQ(BodyOf(*p).Velocity(), glm::vec2(0));

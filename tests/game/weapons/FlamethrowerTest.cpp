@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Transform.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Texture.h"
@@ -36,6 +37,9 @@ TEST_F(FlamethrowerTest, ActivatingTogglesTheFireWhichBurnsTwiceEveryTickOnItsOw
     ASSERT_EQ(probe->fire.size(), 2u) << "the first tick at once, two calls";
     EXPECT_NEAR(probe->fire[0].point.x, 4.5f, 1e-3f);
     EXPECT_EQ(probe->fire[0].collider, probe->GetComponent<ka::Collider>());
+    ka::AudioSource& roar = *flamer->GetComponent<ka::AudioSource>();
+    EXPECT_TRUE(roar.IsPlaying());
+    EXPECT_EQ(roar.Clip, "flame");
     // A tick every 0.1 s: 1 s later ten more, give or take one.
     Seconds(1);
     EXPECT_NEAR(static_cast<int>(probe->fire.size()), 22, 2);
@@ -44,6 +48,7 @@ TEST_F(FlamethrowerTest, ActivatingTogglesTheFireWhichBurnsTwiceEveryTickOnItsOw
     flamer->Activate();
     EXPECT_FALSE(flamer->IsFiring());
     EXPECT_FALSE(Flame(*flamer).IsPlaying());
+    EXPECT_FALSE(roar.IsPlaying());
     const size_t stopped = probe->fire.size();
     Seconds(0.5f);
     EXPECT_EQ(probe->fire.size(), stopped);

@@ -24,14 +24,6 @@ constexpr float height = 3;  // the launcher, held frozen at (0, 3)
 
 class RocketLauncherTest : public WeaponsFixture {
 protected:
-    void SetUp() override {
-        WeaponsFixture::SetUp();
-        _listener = game::EventBus::OnDestroySceneObject.Add([this](ka::SceneObject& o) { announced.push_back(o.Name()); });
-    }
-    void TearDown() override {
-        game::EventBus::OnDestroySceneObject.Remove(_listener);
-        WeaponsFixture::TearDown();
-    }
     RPGItem* Launcher(float angle = 0) {
         RPGItem* launcher = SpawnAs<RPGItem>("RocketLauncher", {0, height}, angle);
         launcher->Freeze();
@@ -43,15 +35,6 @@ protected:
     void UntilBlasted(const DamageProbe& probe) {
         for (int i = 0; i < 120 && probe.tnt.empty(); ++i) Frames(1);
     }
-    static bool Blasted(const RPGBulletItem& r) {
-        return !r.GetComponent<ka::SpriteRenderer>()->Visible && !r.GetComponent<ka::RigidBody>()->Simulated &&
-               !r.GetComponent<ka::Collider>()->Enabled();
-    }
-
-    std::vector<std::string> announced;
-
-private:
-    ka::ListenerId _listener = 0;
 };
 
 TEST_F(RocketLauncherTest, ARocketLeavesThroughItsLauncherAndBlastsAtTheFirstThingItTouches) {
@@ -64,12 +47,12 @@ TEST_F(RocketLauncherTest, ARocketLeavesThroughItsLauncherAndBlastsAtTheFirstThi
     RPGBulletItem* rocket = Rockets()[0];
     EXPECT_EQ(rocket->GetTransform().Position2D(), launcher->GetTransform().Position2D()) << "made at the launcher";
     Frames(5);
-    EXPECT_FALSE(Blasted(*rocket)) << "the launcher it starts inside is no contact";
+    EXPECT_FALSE(OutOfTheWorld(*rocket)) << "the launcher it starts inside is no contact";
     EXPECT_GT(BodyOf(*rocket).Velocity().x, 0.5f) << "pushed forward";
 
     UntilBlasted(*target);
     ASSERT_EQ(target->tnt.size(), 1u) << "one blast, however many contacts began";
-    EXPECT_TRUE(Blasted(*rocket));
+    EXPECT_TRUE(OutOfTheWorld(*rocket));
     EXPECT_TRUE(beyond->tnt.empty()) << "beyond the radius";
     EXPECT_EQ(std::count(announced.begin(), announced.end(), "Rocket"), 1);
     Seconds(0.9f);
@@ -85,8 +68,8 @@ TEST_F(RocketLauncherTest, TheBlastPushesABodyByItsForceTimesTheRadiusLeftAwayFr
     Frames(1);
     launcher->Activate();
     RPGBulletItem* rocket = Rockets()[0];
-    for (int i = 0; i < 120 && !Blasted(*rocket); ++i) Frames(1);
-    ASSERT_TRUE(Blasted(*rocket));
+    for (int i = 0; i < 120 && !OutOfTheWorld(*rocket); ++i) Frames(1);
+    ASSERT_TRUE(OutOfTheWorld(*rocket));
     EXPECT_TRUE(target->tnt.empty()) << "a collider without a body is neither pushed nor told";
     ASSERT_EQ(pushed->tnt.size(), 1u);
     const glm::vec2 centre = rocket->GetTransform().Position2D();
@@ -151,7 +134,7 @@ TEST_F(RocketLauncherTest, RocketsPassThroughTheHolderWhileHeldAndHitItsLimbsOnc
     launcher->Activate();
     RPGBulletItem* held = Rockets()[0];
     Seconds(1);
-    EXPECT_FALSE(Blasted(*held)) << "through both limbs and on";
+    EXPECT_FALSE(OutOfTheWorld(*held)) << "through both limbs and on";
     for (const game::Muscle& limb : hands.limbs)
         EXPECT_TRUE(physics.IsIgnoringCollision(*limb.Collider, *held->GetComponent<ka::Collider>()));
 
@@ -162,8 +145,8 @@ TEST_F(RocketLauncherTest, RocketsPassThroughTheHolderWhileHeldAndHitItsLimbsOnc
     launcher->Activate();
     RPGBulletItem* loose = Rockets().back();
     ASSERT_NE(loose, held);
-    for (int i = 0; i < 60 && !Blasted(*loose); ++i) Frames(1);
-    EXPECT_TRUE(Blasted(*loose)) << "on the first limb";
+    for (int i = 0; i < 60 && !OutOfTheWorld(*loose); ++i) Frames(1);
+    EXPECT_TRUE(OutOfTheWorld(*loose)) << "on the first limb";
     EXPECT_LT(loose->GetTransform().Position2D().x, 1.6f);
 }
 

@@ -26,6 +26,9 @@ TEST_F(WeaponDataTest, MistakesInAWeaponsTemplateAreRefusedAtLoadNamingTheFileAn
         {"BadNoFlash", "components[4]._flash", "muzzle flash"},
         {"BadTNTNoCollider", "components[3]", "collider"},
         {"BadGunNoCollider", "components[3]", "collider"},
+        {"BadFlamerNoNozzle", "components[4]._shotPlace", "nozzle"},
+        {"BadFlamerZeroPause", "components[4]._timePerDamage", "above 0 seconds"},
+        {"BadFireworkNegativeTime", "components[4]._timeExplosion", "0 seconds or more"},
     };
     for (const Case& c : cases) {
         try {

@@ -10,7 +10,10 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/physics/Collider.h"
+#include "engine/render/SpriteRenderer.h"
 #include "game/bodies/Muscle.h"
+#include "game/core/EventBus.h"
 #include "game/items/ILiftable.h"
 #include "game/items/Item.h"
 #include "support/GameTest.h"
@@ -73,6 +76,11 @@ protected:
     void SetUp() override {
         GameTest::SetUp();
         Load("Range");
+        _listener = game::EventBus::OnDestroySceneObject.Add([this](ka::SceneObject& o) { announced.push_back(o.Name()); });
+    }
+    void TearDown() override {
+        game::EventBus::OnDestroySceneObject.Remove(_listener);
+        GameTest::TearDown();
     }
 
     template <class T>
@@ -102,6 +110,17 @@ protected:
         return body.Velocity() * body.GetMass();
     }
     void Pause() { runtime->Physics().SetMode(ka::SimulationMode::Script); }
+    // What a blast or a burst leaves of an item until it goes: out of the world and out of sight.
+    static bool OutOfTheWorld(const game::Item& item) {
+        return !item.GetComponent<ka::SpriteRenderer>()->Visible && !item.GetComponent<ka::RigidBody>()->Simulated &&
+               !item.GetComponent<ka::Collider>()->Enabled();
+    }
+
+    // The names of the objects whose end was announced on the bus, in order.
+    std::vector<std::string> announced;
+
+private:
+    ka::ListenerId _listener = 0;
 };
 
 }  // namespace weapontests
