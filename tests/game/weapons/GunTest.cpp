@@ -1,3 +1,4 @@
+#include <functional>
 #include <vector>
 
 #include "engine/core/Transform.h"
@@ -6,7 +7,9 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/bodies/Muscle.h"
 #include "game/items/ILiftable.h"
+#include "game/weapons/FlamethrowerItem.h"
 #include "game/weapons/GunItem.h"
+#include "game/weapons/RPGItem.h"
 #include "game/weapons/TNTItem.h"
 #include "WeaponsFixture.h"
 
@@ -179,22 +182,35 @@ TEST_F(GunTest, AHeldGunFollowsTheHandPassesThroughTheHolderAndIgnoresFreeze) {
 class GunInHandTest : public testsupport::GameTest {};
 
 TEST_F(GunInHandTest, ASecondFingerWhileTheFirstHoldsTheGunFiresUntilEitherLifts) {
+    struct Case {
+        const char* name;
+        std::function<bool(const ka::SceneObject&)> firing;
+    };
+    const std::vector<Case> cases{
+        {"Rifle", [](const ka::SceneObject& o) { return o.GetComponent<game::GunItem>()->IsFiring(); }},
+        {"RocketLauncher", [](const ka::SceneObject& o) { return o.GetComponent<game::RPGItem>()->IsFiring(); }},
+        {"Flamethrower", [](const ka::SceneObject& o) { return o.GetComponent<game::FlamethrowerItem>()->IsFiring(); }},
+    };
     Load("Play");
     Frames(2);
     const glm::vec2 spot(ka::Camera::Main(Context())->ScreenToWorldPoint({820, 430}));
-    auto* gun = Spawn("Rifle", spot)->GetComponent<game::GunItem>();
-    Frames(1);
-    for (int finger : {1, 0}) {
-        Down(0, gun->GetTransform().Position2D());
-        Frames(3);
-        Down(1, spot + glm::vec2(3, -1));
-        Frames(3);
-        EXPECT_TRUE(gun->IsFiring());
-        Up(finger);
-        Frames(2);
-        EXPECT_FALSE(gun->IsFiring()) << "finger " << finger << " lifted";
-        Up(1 - finger);
-        Frames(30);
+    for (const Case& c : cases) {
+        ka::SceneObject* gun = Spawn(c.name, spot);
+        Frames(1);
+        for (int finger : {1, 0}) {
+            Down(0, gun->GetTransform().Position2D());
+            Frames(3);
+            Down(1, spot + glm::vec2(3, -1));
+            Frames(3);
+            EXPECT_TRUE(c.firing(*gun)) << c.name;
+            Up(finger);
+            Frames(2);
+            EXPECT_FALSE(c.firing(*gun)) << c.name << ": finger " << finger << " lifted";
+            Up(1 - finger);
+            Frames(30);
+        }
+        gun->GetComponent<game::Item>()->Delete();
+        Frames(1);
     }
 }
 
