@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "engine/automation/Runtime.h"
@@ -106,13 +107,16 @@ struct BusyPlay {
     Camera* camera = nullptr;
 };
 
+// Post-processing off and on; the interface's panels kept as pictures, or (to compare) drawn
+// slice by slice every frame.
 void BM_PlayDrawnFrameOf400Props(benchmark::State& state) {
     BusyPlay play;
     play.camera->PostProcessing = state.range(0) != 0;
+    play.runtime.Render().KeepInterfacePictures = state.range(1) != 0;
     for (auto _ : state) play.runtime.Render().DrawFrame();
-    state.SetLabel(state.range(0) ? "post on" : "post off");
+    state.SetLabel(std::string(state.range(0) ? "post on" : "post off") + (state.range(1) ? "" : ", panels drawn each frame"));
 }
-BENCHMARK(BM_PlayDrawnFrameOf400Props)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PlayDrawnFrameOf400Props)->ArgsProduct({{0, 1}, {1, 0}})->Unit(benchmark::kMillisecond);
 
 // The floor under the drawn frame: the same world pictures, placed once beforehand, copied with
 // plain SDL calls into a target of the same size on the same renderer, with no engine between.

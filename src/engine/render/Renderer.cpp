@@ -13,6 +13,7 @@
 #include "engine/core/Log.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DrawnPicture.h"
 #include "engine/render/PostEffects.h"
 #include "engine/render/Renderable.h"
 #include "engine/render/SortingLayers.h"
@@ -40,6 +41,32 @@ glm::vec2 Bilinear(const Quad& q, glm::vec2 st) {
     return q[0] + (q[1] - q[0]) * st.x + (q[3] - q[0]) * st.y + (q[2] - q[1] - q[3] + q[0]) * (st.x * st.y);
 }
 
+// Lays `from` (RGBA rows `fromStride` bytes apart) over `to` (`width` x `height` RGBA, rows
+// packed) tinted by `tint`, with the very byte arithmetic of SDL's blended software triangles:
+// modulate, premultiply what is not opaque, then add to what stays of the screen.
+void BlendLikeTriangles(const std::uint8_t* from, int fromStride, std::uint8_t* to, int width, int height, SDL_Color tint) {
+    const unsigned mr = tint.r, mg = tint.g, mb = tint.b, ma = tint.a;
+    for (int y = 0; y < height; ++y) {
+        const std::uint8_t* s = from + static_cast<size_t>(y) * fromStride;
+        std::uint8_t* d = to + static_cast<size_t>(y) * width * 4;
+        for (int x = 0; x < width; ++x, s += 4, d += 4) {
+            const unsigned a = s[3] * ma / 255;
+            if (a == 0) continue;
+            unsigned r = s[0] * mr / 255, g = s[1] * mg / 255, b = s[2] * mb / 255;
+            if (a < 255) {
+                r = r * a / 255;
+                g = g * a / 255;
+                b = b * a / 255;
+            }
+            const unsigned keep = 255 - a;
+            d[0] = static_cast<std::uint8_t>(r + keep * d[0] / 255);
+            d[1] = static_cast<std::uint8_t>(g + keep * d[1] / 255);
+            d[2] = static_cast<std::uint8_t>(b + keep * d[2] / 255);
+            d[3] = static_cast<std::uint8_t>(a + keep * d[3] / 255);
+        }
+    }
+}
+
 }  // namespace
 
 Renderer::Renderer(Engine& engine, RendererOptions options)
@@ -65,6 +92,8 @@ Renderer::Renderer(Engine& engine, RendererOptions options)
         LogError(std::string("cannot create a renderer: ") + SDL_GetError());
         return;
     }
+    SDL_RendererInfo info{};
+    _software = SDL_GetRendererInfo(_renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
     FollowWindowSize();
     MakeTargets();
     _text = std::make_unique<TextCache>(_renderer, _engine.Assets().Roots());
@@ -128,6 +157,7 @@ void Renderer::Render() {
 
 void Renderer::DrawFrame() {
     _framePending = false;
+    _frameRead = false;  // the frame read back is this one from now on
     FollowWindowSize();
     SDL_SetRenderTarget(_renderer, _sceneTarget);
     _clips.clear();
@@ -248,8 +278,9 @@ void Renderer::DrawGeometry(SDL_Texture* texture, const glm::vec2* positions, co
     }
     ClipToScreen(indices, indexCount);
     if (_indices.empty()) return;
-    if (texture) SDL_SetTextureBlendMode(texture, ToSdl(blend));
-    SDL_SetRenderDrawBlendMode(_renderer, ToSdl(blend));
+    const SDL_BlendMode mode = _drawingInto ? SDL_BLENDMODE_NONE : ToSdl(blend);
+    if (texture) SDL_SetTextureBlendMode(texture, mode);
+    SDL_SetRenderDrawBlendMode(_renderer, mode);
     SDL_RenderGeometry(_renderer, texture, _vertices.data(), static_cast<int>(_vertices.size()), _indices.data(),
                        static_cast<int>(_indices.size()));
 }
@@ -455,6 +486,72 @@ glm::vec2 Renderer::MeasureText(std::string_view text, float pixelSize, float wr
         _text->Get(text, static_cast<int>(std::lround(pixelSize)), static_cast<int>(std::lround(wrapWidth))).size);
 }
 
+bool Renderer::DrawInto(DrawnPicture& picture, glm::ivec2 size, const std::function<void()>& draw) {
+    if (!_renderer || size.x <= 0 || size.y <= 0) return false;
+    if (!picture.MadeBy(*this) || picture._size != size) {
+        picture.Release();
+        picture._texture = SDL_CreateTexture(_renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, size.x, size.y);
+        if (!picture._texture) return false;
+        SDL_SetTextureScaleMode(picture._texture, SDL_ScaleModeNearest);
+        picture._size = size;
+        picture._owner = _liveness;
+    }
+    // The picture stands in for the screen: its size is what y is flipped and triangles are cut by.
+    SDL_Texture* previous = SDL_GetRenderTarget(_renderer);
+    const glm::ivec2 screen{_width, _height};
+    std::vector<Rect> clips;
+    clips.swap(_clips);
+    _width = size.x;
+    _height = size.y;
+    SDL_SetRenderTarget(_renderer, picture._texture);
+    ApplyClip();
+    SDL_SetRenderDrawBlendMode(_renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(_renderer, 0, 0, 0, 0);
+    SDL_RenderClear(_renderer);
+    _drawingInto = true;
+    draw();
+    _drawingInto = false;
+    picture._pixels.clear();
+    if (_software) {
+        picture._pixels.resize(static_cast<size_t>(size.x) * size.y * 4);
+        SDL_RenderReadPixels(_renderer, nullptr, SDL_PIXELFORMAT_RGBA32, picture._pixels.data(), size.x * 4);
+    }
+    _width = screen.x;
+    _height = screen.y;
+    SDL_SetRenderTarget(_renderer, previous);
+    _clips.swap(clips);
+    ApplyClip();
+    return true;
+}
+
+void Renderer::DrawPicture(const DrawnPicture& picture, glm::ivec2 lowerLeft, Color tint) {
+    if (!picture.MadeBy(*this)) return;
+    const SDL_Rect placed{lowerLeft.x, _height - lowerLeft.y - picture._size.y, picture._size.x, picture._size.y};
+    const SDL_Color c = ToSdl(tint);
+    SDL_Texture* target = SDL_GetRenderTarget(_renderer);
+    if (!_software || !target || picture._pixels.empty()) {
+        SDL_SetTextureColorMod(picture._texture, c.r, c.g, c.b);
+        SDL_SetTextureAlphaMod(picture._texture, c.a);
+        SDL_SetTextureBlendMode(picture._texture, SDL_BLENDMODE_BLEND);
+        SDL_RenderCopy(_renderer, picture._texture, nullptr, &placed);
+        return;
+    }
+    // SDL's software renderer blends a rectangle copy with other rounding than its triangles, so
+    // the picture is blended here the triangles' way, over the part of the screen it covers.
+    SDL_Rect area;
+    const SDL_Rect screen{0, 0, _width, _height};
+    if (!SDL_IntersectRect(&placed, &screen, &area)) return;
+    if (!_clips.empty()) {
+        const SDL_Rect clip = ClipRectangle();
+        if (!SDL_IntersectRect(&area, &clip, &area)) return;
+    }
+    _blendBuffer.resize(static_cast<size_t>(area.w) * area.h * 4);
+    if (SDL_RenderReadPixels(_renderer, &area, SDL_PIXELFORMAT_RGBA32, _blendBuffer.data(), area.w * 4) != 0) return;
+    BlendLikeTriangles(picture._pixels.data() + (static_cast<size_t>(area.y - placed.y) * placed.w + (area.x - placed.x)) * 4,
+                       placed.w * 4, _blendBuffer.data(), area.w, area.h, c);
+    SDL_UpdateTexture(target, &area, _blendBuffer.data(), area.w * 4);
+}
+
 void Renderer::PushClip(Rect rect) {
     if (!_clips.empty()) {
         const Rect& outer = _clips.back();
@@ -476,12 +573,16 @@ void Renderer::ApplyClip() {
         SDL_RenderSetClipRect(_renderer, nullptr);
         return;
     }
+    const SDL_Rect sdl = ClipRectangle();
+    SDL_RenderSetClipRect(_renderer, &sdl);
+}
+
+SDL_Rect Renderer::ClipRectangle() const {
     const Rect& r = _clips.back();
     const int x0 = static_cast<int>(std::floor(r.x)), x1 = static_cast<int>(std::ceil(r.x + r.width));
     const int y0 = static_cast<int>(std::floor(r.y)), y1 = static_cast<int>(std::ceil(r.y + r.height));
     // An empty SDL clip rectangle means "no clipping"; a one-pixel one off screen hides everything.
-    const SDL_Rect sdl = x1 > x0 && y1 > y0 ? SDL_Rect{x0, _height - y1, x1 - x0, y1 - y0} : SDL_Rect{-2, -2, 1, 1};
-    SDL_RenderSetClipRect(_renderer, &sdl);
+    return x1 > x0 && y1 > y0 ? SDL_Rect{x0, _height - y1, x1 - x0, y1 - y0} : SDL_Rect{-2, -2, 1, 1};
 }
 
 }  // namespace ka

@@ -27,6 +27,7 @@
 //        the point of the text box put at position: (0,0) lower-left, (0.5,0.5) centre, (1,1)
 //        upper-right. wrapWidth > 0 breaks lines at that width. MeasureText gives the box size.
 //   PushClip(rect) / PopClip()                           nested clip rectangles (intersected).
+//   DrawInto(picture, size, fn) / DrawPicture(picture, lowerLeft, tint)  draw once, lay on often.
 //
 // Typical interface hookup:
 //   auto id = Context().Get<Renderer>().AddScreenDrawer(100, [](Renderer& r) { r.FillRect({0,0,50,50}, c); });
@@ -57,6 +58,7 @@ class Camera;
 class Renderable;
 class TextCache;
 class PostEffects;
+class DrawnPicture;
 
 struct RendererOptions {
     int width = 1280;
@@ -106,6 +108,20 @@ public:
     void PushClip(Rect rect);
     void PopClip();
 
+    // Pieces of the interface that stay the same between frames (sliced panels) are drawn once
+    // into a picture of their own and copied from it; switched off, they are drawn piece by piece
+    // every frame (to compare the two).
+    bool KeepInterfacePictures = true;
+    // Runs `draw` with its screen calls going into `picture` instead: made `size` pixels large
+    // (again when it was another size or made on another renderer), cleared to transparent and
+    // unclipped. The calls' coordinates are the picture's pixels from its lower-left corner, and
+    // they write their texels as they are, without blending. Then drawing goes back where it was.
+    // False (nothing drawn) when the picture cannot be made.
+    bool DrawInto(DrawnPicture& picture, glm::ivec2 size, const std::function<void()>& draw);
+    // Lays the picture over the screen with its lower-left corner on the whole pixel `lowerLeft`,
+    // tinted: the same pixels as its drawing calls blended there directly with that tint.
+    void DrawPicture(const DrawnPicture& picture, glm::ivec2 lowerLeft, Color tint);
+
     // Draws the frame now (the engine's Render hook does this every frame).
     void Render() override;
     // Draws the current scene now (Render does it every frame in a window; headless, reading the
@@ -140,6 +156,7 @@ private:
     bool CopyRectangle(const Texture& texture, const Quad& corners, Rect pixelRect, Color tint, BlendMode blend);
     void Present();
     void ApplyClip();
+    SDL_Rect ClipRectangle() const;  // the innermost clip in SDL's pixels; needs one
     void ClipToScreen(const int* indices, int indexCount);  // _vertices -> _indices (may add vertices)
     void ClipPolygon(int axis, float limit, bool keepBelow);
 
@@ -162,6 +179,9 @@ private:
     bool _framePending = false;  // drawn on demand: a frame was asked for but not drawn yet
     bool _drawOnDemand;
     bool _drawingWorld = false;
+    bool _drawingInto = false;
+    bool _software = false;  // SDL's software renderer (always when headless)
+    std::vector<std::uint8_t> _blendBuffer;  // reused by DrawPicture
     struct DrawItem {
         int layer;
         int order;

@@ -56,6 +56,32 @@ void Image::Draw(Renderer& renderer, const UiDrawState& state) const {
 }
 
 void Image::DrawSliced(Renderer& renderer, const Sprite& sprite, const UiRect& r, Color color) const {
+    if (!renderer.KeepInterfacePictures) return DrawSlices(renderer, sprite, r, color, {0, 0});
+    // Panels and buttons mostly stand still: their slices are drawn once into a picture over the
+    // whole pixels they touch and moved by whole pixels only, so that each slice covers the very
+    // pixels it covers drawn straight onto the screen. The tint goes on as the picture is laid
+    // over the screen.
+    const Quad screen = ScreenQuad(r);
+    glm::vec2 lo = screen[0], hi = screen[0];
+    for (const glm::vec2 corner : screen) {
+        lo = glm::min(lo, corner);
+        hi = glm::max(hi, corner);
+    }
+    const glm::vec2 lowest = glm::floor(lo);
+    const glm::ivec2 size(glm::ceil(hi) - lowest);
+    if (size.x > DrawnPicture::Largest || size.y > DrawnPicture::Largest) return DrawSlices(renderer, sprite, r, color, {0, 0});
+    SlicedKey key{_sprite, {}, Border, BorderScale};
+    for (size_t i = 0; i < screen.size(); ++i) key.corners[i] = screen[i] - lowest;
+    if (!(key == _slicedKey) || !_sliced.MadeBy(renderer) || _sliced.Size() != size) {
+        _slicedKey = {};
+        if (!renderer.DrawInto(_sliced, size, [&] { DrawSlices(renderer, sprite, r, Color::White(), lowest); }))
+            return DrawSlices(renderer, sprite, r, color, {0, 0});
+        _slicedKey = std::move(key);
+    }
+    renderer.DrawPicture(_sliced, glm::ivec2(lowest), color);
+}
+
+void Image::DrawSlices(Renderer& renderer, const Sprite& sprite, const UiRect& r, Color color, glm::vec2 shift) const {
     const Rect px = sprite.PixelRect();
     const float border = std::min({Border, px.width * 0.5f, px.height * 0.5f});
     // The border never takes more than half the rectangle, so small buttons keep their corners round.
@@ -69,7 +95,9 @@ void Image::DrawSliced(Renderer& renderer, const Sprite& sprite, const UiRect& r
             const UiRect cell{{xs[col], ys[row]}, {xs[col + 1] - xs[col], ys[row + 1] - ys[row]}};
             if (cell.size.x <= 0 || cell.size.y <= 0) continue;
             const Rect pixels{us[col], vs[row], us[col + 1] - us[col], vs[row + 1] - vs[row]};
-            renderer.DrawQuad(*sprite.GetTexture(), ScreenQuad(cell), pixels, color);
+            Quad corners = ScreenQuad(cell);
+            for (glm::vec2& corner : corners) corner -= shift;
+            renderer.DrawQuad(*sprite.GetTexture(), corners, pixels, color);
         }
 }
 

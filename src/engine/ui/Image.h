@@ -1,8 +1,10 @@
 #pragma once
+#include <array>
 #include <memory>
 #include <string>
 
 #include "engine/core/EnumNames.h"
+#include "engine/render/DrawnPicture.h"
 #include "engine/ui/Graphic.h"
 
 namespace ka {
@@ -50,12 +52,25 @@ public:
 
 private:
     void DrawSliced(Renderer& renderer, const Sprite& sprite, const UiRect& r, Color color) const;
+    // The nine slices onto the screen, moved down and left by `shift` pixels.
+    void DrawSlices(Renderer& renderer, const Sprite& sprite, const UiRect& r, Color color, glm::vec2 shift) const;
     void DrawFilled(Renderer& renderer, const Sprite* sprite, const UiRect& r, Color color) const;
 
     std::string _spriteName;
     float _fillAmount = 1;
     mutable std::shared_ptr<const Sprite> _sprite;
     mutable std::string _loadedName;
+    // A sliced image's slices as last drawn, and what they were drawn from: the sprite, the
+    // corners on the screen from the picture's lower-left pixel (the size and the canvas scale
+    // show in them) and the border.
+    struct SlicedKey {
+        std::shared_ptr<const Sprite> sprite;
+        std::array<glm::vec2, 4> corners{};
+        float border = 0, borderScale = 0;
+        bool operator==(const SlicedKey&) const = default;
+    };
+    mutable SlicedKey _slicedKey;
+    mutable DrawnPicture _sliced;
 };
 
 }  // namespace ka
