@@ -61,18 +61,25 @@ void PixelPost::Resize(const std::uint8_t* from, int fromWidth, const std::vecto
 }
 
 // Shifted copies added up, each scaled and clamped as the add blend does; what is shifted in
-// from outside is black.
+// from outside is black. Each row's run is plain bytes (the padding byte stays 0 with the rest
+// black), so the loop runs many at a time.
 void PixelPost::BlurAlong(const Picture& from, Picture& to, int dx, int dy) {
     std::fill(to.bytes.begin(), to.bytes.end(), std::uint8_t{0});
     const int middle = static_cast<int>(BlurTaps.size()) / 2;
+    const size_t pitch = static_cast<size_t>(to.width) * 4;
     for (int i = 0; i < static_cast<int>(BlurTaps.size()); ++i) {
-        const int shift = i - middle, weight = BlurTaps[static_cast<size_t>(i)];
-        for (int y = std::max(0, shift * dy); y < std::min(to.height, to.height + shift * dy); ++y)
-            for (int x = std::max(0, shift * dx); x < std::min(to.width, to.width + shift * dx); ++x) {
-                const std::uint8_t* s = &from.bytes[(static_cast<size_t>(y - shift * dy) * from.width + (x - shift * dx)) * 4];
-                std::uint8_t* d = &to.bytes[(static_cast<size_t>(y) * to.width + x) * 4];
-                for (size_t c = 0; c < 3; ++c) d[c] = static_cast<std::uint8_t>(std::min(255, d[c] + s[c] * weight / 255));
-            }
+        const int shift = i - middle;
+        const auto weight = static_cast<std::uint16_t>(BlurTaps[static_cast<size_t>(i)]);
+        const int x0 = std::max(0, shift * dx), x1 = std::min(to.width, to.width + shift * dx);
+        if (x1 <= x0) continue;
+        const size_t run = static_cast<size_t>(x1 - x0) * 4;
+        for (int y = std::max(0, shift * dy); y < std::min(to.height, to.height + shift * dy); ++y) {
+            const std::uint8_t* s = from.bytes.data() + static_cast<size_t>(y - shift * dy) * pitch + static_cast<size_t>(x0 - shift * dx) * 4;
+            std::uint8_t* d = to.bytes.data() + static_cast<size_t>(y) * pitch + static_cast<size_t>(x0) * 4;
+            for (size_t k = 0; k < run; ++k)
+                d[k] = static_cast<std::uint8_t>(std::min<std::uint16_t>(
+                    255, static_cast<std::uint16_t>(d[k] + static_cast<std::uint16_t>(s[k] * weight) / 255)));
+        }
     }
 }
 

@@ -41,28 +41,25 @@ glm::vec2 Bilinear(const Quad& q, glm::vec2 st) {
     return q[0] + (q[1] - q[0]) * st.x + (q[3] - q[0]) * st.y + (q[2] - q[1] - q[3] + q[0]) * (st.x * st.y);
 }
 
+// x / 255 rounded down, exactly, for every x up to 255 * 255; shifts and adds run many lanes wide.
+constexpr unsigned Div255(unsigned x) { return (x + 1 + (x >> 8)) >> 8; }
+
 // Lays `from` (RGBA rows `fromStride` bytes apart) over `to` (`width` x `height` RGBA, rows
 // packed) tinted by `tint`, with the very byte arithmetic of SDL's blended software triangles:
-// modulate, premultiply what is not opaque, then add to what stays of the screen.
+// modulate, premultiply, then add to what stays of the screen. (Premultiplying an opaque texel
+// and keeping none of the screen under it, or all of it under a clear one, change nothing, so
+// no pixel needs a branch.)
 void BlendLikeTriangles(const std::uint8_t* from, int fromStride, std::uint8_t* to, int width, int height, SDL_Color tint) {
     const unsigned mr = tint.r, mg = tint.g, mb = tint.b, ma = tint.a;
     for (int y = 0; y < height; ++y) {
         const std::uint8_t* s = from + static_cast<size_t>(y) * fromStride;
         std::uint8_t* d = to + static_cast<size_t>(y) * width * 4;
         for (int x = 0; x < width; ++x, s += 4, d += 4) {
-            const unsigned a = s[3] * ma / 255;
-            if (a == 0) continue;
-            unsigned r = s[0] * mr / 255, g = s[1] * mg / 255, b = s[2] * mb / 255;
-            if (a < 255) {
-                r = r * a / 255;
-                g = g * a / 255;
-                b = b * a / 255;
-            }
-            const unsigned keep = 255 - a;
-            d[0] = static_cast<std::uint8_t>(r + keep * d[0] / 255);
-            d[1] = static_cast<std::uint8_t>(g + keep * d[1] / 255);
-            d[2] = static_cast<std::uint8_t>(b + keep * d[2] / 255);
-            d[3] = static_cast<std::uint8_t>(a + keep * d[3] / 255);
+            const unsigned a = Div255(s[3] * ma), keep = 255 - a;
+            d[0] = static_cast<std::uint8_t>(Div255(Div255(s[0] * mr) * a) + Div255(keep * d[0]));
+            d[1] = static_cast<std::uint8_t>(Div255(Div255(s[1] * mg) * a) + Div255(keep * d[1]));
+            d[2] = static_cast<std::uint8_t>(Div255(Div255(s[2] * mb) * a) + Div255(keep * d[2]));
+            d[3] = static_cast<std::uint8_t>(a + Div255(keep * d[3]));
         }
     }
 }
