@@ -26,7 +26,7 @@ namespace {
 // and 50 effects going on (sparks and flames, which keep emitting).
 void BM_FrameOf3000SpritesAnd50Effects(benchmark::State& state) {
     Engine engine;
-    Renderer& renderer = engine.Emplace<Renderer>(RendererOptions{.headless = true});
+    engine.Emplace<Renderer>(RendererOptions{.headless = true});
     auto* camera = engine.CreateObject("Camera")->AddComponent<Camera>();
     camera->OrthographicSize = 11.25f;  // 32 pixels per unit
     const char* pictures[] = {"crate", "ball", "barrel", "plank", "brick", "tyre"};

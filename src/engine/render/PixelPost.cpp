@@ -9,6 +9,28 @@ namespace ka {
 
 using namespace post_look;
 
+namespace {
+
+// One frame row: the glow between its two widened rows (`weight` of 256 towards the lower) added
+// as the add blend rounds, then shaded. Every step fits 16 bits, so the lanes are narrow; where
+// the processor has wider lanes, a copy made for them is taken.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__)
+__attribute__((target_clones("avx2", "default")))
+#endif
+void LightAndShade(std::uint8_t* p, const std::uint8_t* s, const std::uint8_t* upper, const std::uint8_t* lower,
+                   std::uint16_t weight, size_t count) {
+    const auto strength = static_cast<std::uint16_t>(BloomStrength);
+    const auto rest = static_cast<std::uint16_t>(256 - weight);
+    for (size_t i = 0; i < count; ++i) {
+        const auto g = static_cast<std::uint16_t>(static_cast<std::uint16_t>(upper[i] * rest + lower[i] * weight + 128) >> 8);
+        const auto added = static_cast<std::uint16_t>(static_cast<std::uint16_t>(g * strength) / 255);
+        const auto lit = std::min<std::uint16_t>(255, static_cast<std::uint16_t>(p[i] + added));
+        p[i] = static_cast<std::uint8_t>(static_cast<std::uint16_t>(s[i] * lit) / 255);
+    }
+}
+
+}  // namespace
+
 PixelPost::PixelPost(int width, int height, std::vector<std::uint8_t> shade)
     : _width(width), _height(height), _shade(std::move(shade)) {
     const int brightW = std::max(width / BrightScale, 1), brightH = std::max(height / BrightScale, 1);
@@ -111,21 +133,10 @@ void PixelPost::Composite(std::uint8_t* frame) {
         }
     }
     // Then heightened, added and shaded in one loop over plain bytes, which runs many at a time.
-    const auto strength = static_cast<std::uint16_t>(BloomStrength);
     for (size_t y = 0; y < static_cast<size_t>(_height); ++y) {
         const Tap down = _tallDown[y];
-        const std::uint8_t* upper = wide + static_cast<size_t>(down.index) * pitch;
-        const std::uint8_t* lower = wide + static_cast<size_t>(down.next) * pitch;
-        // Every step fits 16 bits (the two weights add up to 256), so the lanes are narrow.
-        const auto w = static_cast<std::uint16_t>(down.weight), rest = static_cast<std::uint16_t>(256 - down.weight);
-        std::uint8_t* p = frame + y * pitch;
-        const std::uint8_t* s = _shade.data() + y * pitch;
-        for (size_t i = 0; i < pitch; ++i) {
-            const auto g = static_cast<std::uint16_t>(static_cast<std::uint16_t>(upper[i] * rest + lower[i] * w + 128) >> 8);
-            const auto added = static_cast<std::uint16_t>(static_cast<std::uint16_t>(g * strength) / 255);  // as the add blend rounds
-            const auto lit = std::min<std::uint16_t>(255, static_cast<std::uint16_t>(p[i] + added));
-            p[i] = static_cast<std::uint8_t>(static_cast<std::uint16_t>(s[i] * lit) / 255);
-        }
+        LightAndShade(frame + y * pitch, _shade.data() + y * pitch, wide + static_cast<size_t>(down.index) * pitch,
+                      wide + static_cast<size_t>(down.next) * pitch, static_cast<std::uint16_t>(down.weight), pitch);
     }
 }
 
