@@ -8,9 +8,7 @@
 // of cars driving and jets pushing, and the allocations of such a frame.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -23,22 +21,7 @@
 #include "game/items/Item.h"
 #include "game/ui/ItemMenu.h"
 
-namespace {
-std::atomic<long> allocations{0};
-std::atomic<bool> counting{false};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-// The compiler cannot see that every new here is a malloc, so it warns of a mismatch that is not one.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
+#include "AllocationCounter.h"
 
 namespace {
 
@@ -101,7 +84,8 @@ void MachinesRunning(benchmark::State& state) {
     for (int i = 0; i < state.range(0); ++i) {
         const float x = -18.0f + static_cast<float>(i % 12) * 3;
         const float y = 1.0f + static_cast<float>(i / 12) * 1.5f;
-        ka::SceneObject* object = ka::Instantiate(engine, i % 2 ? "JetEngine" : "Car", {x, y}, 0);
+        // The jets lie on their sides and push along the ground, so they stay on the map.
+        ka::SceneObject* object = i % 2 ? ka::Instantiate(engine, "JetEngine", {x, y}, -90) : ka::Instantiate(engine, "Car", {x, y}, 0);
         if (object) machines.push_back(object->GetComponent<game::Item>());
     }
     scene.runtime.Loop().RunFrames(1);

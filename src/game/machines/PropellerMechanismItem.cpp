@@ -5,9 +5,6 @@
 #include "game/machines/ThrustPowerCommand.h"
 
 namespace game {
-namespace {
-constexpr float shadowAlpha = 125.0f / 255.0f;
-}
 
 void PropellerMechanismItem::Declare(ka::Fields<PropellerMechanismItem>& f) {
     f.Field("_propellerGO", &PropellerMechanismItem::_propellerGO)
@@ -18,6 +15,13 @@ void PropellerMechanismItem::Declare(ka::Fields<PropellerMechanismItem>& f) {
         .Check("_propellerRenderer", [](const PropellerMechanismItem& p) -> std::string {
             return p._propellerRenderer ? "" : "a propeller needs its blade's sprite";
         });
+}
+
+// The blade is a part for its picture only: it fades in the spawn shadow and takes the selection
+// tint with the body, but has no body, collider or layer of its own to switch, mirror or announce.
+void PropellerMechanismItem::Awake() {
+    ThrusterItem::Awake();
+    if (_propellerRenderer) _parts.push_back({nullptr, nullptr, nullptr, _propellerRenderer});
 }
 
 std::shared_ptr<ICommand> PropellerMechanismItem::PowerCommand() {
@@ -34,26 +38,6 @@ void PropellerMechanismItem::Show(bool on) {
     _animationPropeller.Kill();
     _animationPropeller = {};
     blade.SetLocalScale({1, 1, 1});
-}
-
-void PropellerMechanismItem::OnSpawnShadow() {
-    ThrusterItem::OnSpawnShadow();
-    if (_propellerRenderer) _propellerRenderer->Color.a = shadowAlpha;
-}
-
-void PropellerMechanismItem::OnSpawn() {
-    ThrusterItem::OnSpawn();
-    if (_propellerRenderer) _propellerRenderer->Color.a = 1;
-}
-
-void PropellerMechanismItem::OnSelect() {
-    ThrusterItem::OnSelect();
-    if (_propellerRenderer) _propellerRenderer->Color = _selectColor;
-}
-
-void PropellerMechanismItem::OnDeselect() {
-    ThrusterItem::OnDeselect();
-    if (_propellerRenderer) _propellerRenderer->Color = ka::Color::White();
 }
 
 }  // namespace game

@@ -10,17 +10,13 @@ namespace game {
 // to nothing and widens again mirrored) and it lifts along its up axis.
 class PropellerMechanismItem : public ThrusterItem {
 public:
-    void OnSpawnShadow() override;
-    void OnSpawn() override;
-    void OnSelect() override;
-    void OnDeselect() override;
-
     static void Declare(ka::Fields<PropellerMechanismItem>& f);
 
     // One sweep of the blade from its width to its mirror.
     static constexpr float SpinSeconds = 0.3f;
 
 protected:
+    void Awake() override;
     void Show(bool on) override;
     std::shared_ptr<ICommand> PowerCommand() override;
 

@@ -1,14 +1,13 @@
 #include "game/machines/ThrustPowerCommand.h"
 
-#include <cmath>
-
-#include "game/machines/SliderPosition.h"
 #include "game/machines/ThrusterItem.h"
 
 namespace game {
 
 ThrustPowerCommand::ThrustPowerCommand(ThrusterItem& thruster, float maxForce)
-    : _value(SliderPositionOf(thruster._force, maxForce, UIName())), _thruster(&thruster), _onePercent(maxForce / 100) {}
+    : PowerSliderCommand(maxForce), _thruster(&thruster) {
+    _value = PositionOf(thruster._force);
+}
 
 void ThrustPowerCommand::Execute() {
     OnClickSliderCommand.Invoke(this);
@@ -20,13 +19,13 @@ void ThrustPowerCommand::SetForce(float force) const {
 }
 
 void ThrustPowerCommand::OnChangeSlider(float slider) {
-    _newForce = SliderPosition(slider, UIName()) * 100 * _onePercent;
+    _newForce = AmountAt(slider);
     SetForce(_newForce);
 }
 
 void ThrustPowerCommand::OnAcceptSlider() {
     SetForce(_newForce);
-    _value = _onePercent > 0 ? std::fabs(_newForce) / _onePercent / 100 : 0.0f;
+    _value = PositionOf(_newForce);
 }
 
 void ThrustPowerCommand::OnCancelSlider() { SetForce(_cachedForce); }

@@ -1,17 +1,14 @@
 #include "game/machines/WheelPowerCommand.h"
 
-#include <cmath>
-
 #include "engine/physics/WheelJoint.h"
-#include "game/machines/SliderPosition.h"
 #include "game/machines/WheelMachineItem.h"
 
 namespace game {
 
 WheelPowerCommand::WheelPowerCommand(std::initializer_list<ka::WheelJoint*> joints, float maxMotorSpeed,
                                      WheelMachineItem& machine)
-    : _wheelJoints(joints.begin(), joints.end()), _onePercent(maxMotorSpeed / 100), _machine(&machine) {
-    _value = SliderPositionOf(FirstJointSpeed(), maxMotorSpeed, UIName());
+    : PowerSliderCommand(maxMotorSpeed), _wheelJoints(joints.begin(), joints.end()), _machine(&machine) {
+    _value = PositionOf(FirstJointSpeed());
 }
 
 float WheelPowerCommand::FirstJointSpeed() const {
@@ -31,13 +28,13 @@ void WheelPowerCommand::Drive(float speed) const {
 }
 
 void WheelPowerCommand::OnChangeSlider(float slider) {
-    _motorSpeed = SliderPosition(slider, UIName()) * 100 * _onePercent;
+    _motorSpeed = AmountAt(slider);
     Drive(FacingSpeed());
 }
 
 void WheelPowerCommand::OnAcceptSlider() {
     Drive(FacingSpeed());
-    _value = _onePercent > 0 ? std::fabs(FirstJointSpeed()) / _onePercent / 100 : 0.0f;
+    _value = PositionOf(FirstJointSpeed());
 }
 
 void WheelPowerCommand::OnCancelSlider() { Drive(_cachedMotorSpeed); }

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/core/Lifetime.h"
-#include "game/items/ICommand.h"
+#include "game/machines/PowerSliderCommand.h"
 
 namespace ka {
 class WheelJoint;
@@ -16,14 +16,11 @@ class WheelMachineItem;
 
 // The "Power" slider of a wheeled machine: a fraction of its maximum motor speed, turning the
 // wheels the way the machine faces (clockwise, forwards, while it faces its template's way).
-class WheelPowerCommand : public ICommand {
+class WheelPowerCommand : public PowerSliderCommand {
 public:
     WheelPowerCommand(std::initializer_list<ka::WheelJoint*> joints, float maxMotorSpeed, WheelMachineItem& machine);
 
-    std::string UIName() const override { return "Power"; }
     void Execute() override;
-    bool IsSliderCommand() const override { return true; }
-    float Value() const override { return _value; }
     void OnChangeSlider(float slider) override;
     void OnAcceptSlider() override;
     void OnCancelSlider() override;
@@ -33,9 +30,7 @@ private:
     void Drive(float speed) const;
     float FirstJointSpeed() const;
 
-    float _value = 0;
     std::vector<ka::Ref<ka::WheelJoint>> _wheelJoints;
-    float _onePercent = 0;
     float _motorSpeed = 0;
     float _cachedMotorSpeed = 0;
     ka::Ref<WheelMachineItem> _machine;

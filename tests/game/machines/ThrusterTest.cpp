@@ -5,6 +5,8 @@
 #include "engine/core/Log.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "game/core/EventBus.h"
 #include "game/machines/JetEngineItem.h"
 #include "game/machines/PropellerMechanismItem.h"
 #include "MachinesFixture.h"
@@ -87,6 +89,32 @@ TEST_F(Thrusters, ThePropellerBladeSpinsBetweenItsWidthAndItsMirrorAndSnapsBackW
     EXPECT_EQ(blade.LocalScale(), glm::vec3(1, 1, 1)) << "at once";
     Frames(20);
     EXPECT_EQ(blade.LocalScale(), glm::vec3(1, 1, 1)) << "and the spin is gone";
+}
+
+// The blade is drawn, not simulated: it fades and tints with the propeller, but a collision toggle
+// or a deletion is the propeller's alone.
+TEST_F(Thrusters, ThePropellersBladeFadesAndTintsWithItsBody) {
+    auto& propeller = Machine<PropellerMechanismItem>("Propeller", {-10, 3});
+    ka::SceneObject& blade = *propeller.Object().Find("Blade");
+    const ka::SpriteRenderer& picture = *blade.GetComponent<ka::SpriteRenderer>();
+    propeller.OnSpawnShadow();
+    EXPECT_NEAR(picture.Color.a, 125.0f / 255, 1e-4f);
+    EXPECT_FALSE(Body(propeller).Simulated);
+    propeller.OnSpawn();
+    EXPECT_EQ(picture.Color, ka::Color::White());
+    propeller.OnSelect();
+    EXPECT_EQ(picture.Color, ka::Color(0, 1, 0, 1));
+    propeller.OnDeselect();
+    EXPECT_EQ(picture.Color, ka::Color::White());
+
+    const int bladeLayer = blade.Layer();
+    propeller.Collision();
+    EXPECT_EQ(blade.Layer(), bladeLayer);
+    int announced = 0;
+    const ka::ListenerId listener = game::EventBus::OnDestroySceneObject.Add([&](ka::SceneObject&) { ++announced; });
+    propeller.Delete();
+    game::EventBus::OnDestroySceneObject.Remove(listener);
+    EXPECT_EQ(announced, 1);
 }
 
 TEST_F(Thrusters, OnWhilePausedTheyShowButPushNothingUntilTheSimulationResumes) {
