@@ -5,7 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/physics/PhysicsLimits.h"
 #include "engine/physics/RigidBody.h"
-#include "game/items/ContinuousForce.h"
+#include "game/items/Thrust.h"
 
 namespace game {
 
@@ -39,7 +39,7 @@ void ThrusterItem::Sound() { _sound.Set(_isOn, _maxForce > 0 ? _force / _maxForc
 void ThrusterItem::FixedUpdate() {
     Item::FixedUpdate();
     if (!_isOn || !_rigidBody || Object().IsDestroying()) return;
-    ApplyContinuousForce(*_rigidBody, glm::normalize(glm::vec2(GetTransform().Up())) * _force);
+    ApplyThrust(*_rigidBody, glm::normalize(glm::vec2(GetTransform().Up())) * _force);
 }
 
 }  // namespace game

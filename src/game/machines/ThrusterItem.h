@@ -7,7 +7,7 @@
 namespace game {
 
 // An item that pushes its own body along its up axis while it is on: the propeller and the jet
-// engine. The push is given every physics step (see ContinuousForce.h), so it is the same per
+// engine. The push is given every physics step (see game/items/Thrust.h), so it is the same per
 // second of simulated time at any frame rate; the "Power" slider sets it.
 class ThrusterItem : public Item {
 public:
