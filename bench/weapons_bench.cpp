@@ -23,23 +23,8 @@
 #include "game/weapons/Explosions.h"
 #include "game/weapons/GunItem.h"
 
-// Every allocation while a counter is armed is counted: wounds must paint without any.
-namespace {
-std::atomic<long> allocations{0};
-std::atomic<bool> counting{false};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    if (counting.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-// The compiler cannot see that every new here is a malloc, so it warns of a mismatch that is not one.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-#pragma GCC diagnostic pop
+// Wounds must paint without an allocation.
+#include "AllocationCounter.h"
 
 namespace {
 

@@ -19,6 +19,12 @@
 #include "game/items/LuminosItem.h"
 #include "game/items/PrimitiveItem.h"
 #include "game/items/RubbishItem.h"
+#include "game/machines/CarItem.h"
+#include "game/machines/JetEngineItem.h"
+#include "game/machines/MechanismWheelItem.h"
+#include "game/machines/PropellerMechanismItem.h"
+#include "game/machines/ThrusterItem.h"
+#include "game/machines/WheelMachineItem.h"
 #include "game/menus/MenuPause.h"
 #include "game/menus/SceneChanger.h"
 #include "game/menus/SettingsUI.h"
@@ -79,6 +85,12 @@ void RegisterGameTypes(ka::TypeRegistry& types) {
     ka::RegisterComponent<AdsControllerUpd, ka::Component>(types, "AdsControllerUpd");
     ka::RegisterComponent<MenuPause, ka::Component>(types, "MenuPause");
     ka::RegisterComponent<VideoGuide, ka::Component>(types, "VideoGuide");
+    ka::RegisterComponent<WheelMachineItem, Item>(types, "WheelMachineItem");
+    ka::RegisterComponent<CarItem, WheelMachineItem>(types, "CarItem");
+    ka::RegisterComponent<MechanismWheelItem, WheelMachineItem>(types, "MechanismWheelItem");
+    ka::RegisterComponent<ThrusterItem, Item>(types, "ThrusterItem");
+    ka::RegisterComponent<PropellerMechanismItem, ThrusterItem>(types, "PropellerMechanismItem");
+    ka::RegisterComponent<JetEngineItem, ThrusterItem>(types, "JetEngineItem");
 }
 
 }  // namespace game

@@ -165,6 +165,19 @@ std::vector<float> Flame() {
                    Biquad(Kind::Bandpass, 1600, 0.9f), 2.0f, 0.5f, 0.0008f, 0.2f, 0.5f, 0.85f, 0.7f});
 }
 
+// Jet roar: a steady rush of low noise with a hiss on top, and the turbine's whine over both. The
+// whine's partials complete whole cycles in the loop, so it closes without a click.
+std::vector<float> Jet() {
+    auto out = Render({1.0f, 0.15f, 101, 103, 107, 3, 4, 0.85f, 0.15f, Biquad(Kind::Lowpass, 420, 0.7f),
+                       Biquad(Kind::Bandpass, 2400, 0.8f), 2.2f, 0.6f, 0.0f, 0.0f, 0.0f, 0.9f, 0.6f});
+    for (size_t i = 0; i < out.size(); ++i) {
+        const float t = Time(static_cast<int>(i));
+        out[i] += 0.06f * (std::sin(TwoPi * 1800 * t) + 0.5f * std::sin(TwoPi * 2700 * t));
+    }
+    Normalise(out, 0.7f);
+    return out;
+}
+
 // Engine hum: firing pulses on a 50 Hz fundamental. Every partial completes a whole number of
 // cycles in the loop, so only the noise needs folding.
 std::vector<float> Motor() {
@@ -292,6 +305,7 @@ std::vector<Sound> SynthesiseAll() {
         {"explosion", Explosion()}, {"fuse", Fuse()}, {"whoosh", Whoosh()}, {"flame", Flame()},
         {"motor", Motor()},     {"splat", Splat()},       {"mine_click", MineClick()}, {"beep", Beep()},
         {"ui_click", UiClick()}, {"spawn", Spawn()},
+        {"jet", Jet()},
     };
 }
 

@@ -255,7 +255,19 @@ std::unique_ptr<SceneObject> ObjectBuilder::BuildFromTemplate(const nlohmann::js
         object->SetName(objectName);
     }
     Apply(node, *object, true);
+    // An override anywhere in the tree may break a rule that a component elsewhere in it checks (a
+    // variant pointing a car's wheel joint away from its wheels), so the whole tree is looked at again.
+    if (node.contains("components") || node.contains("children")) RecheckTree(*object);
     return object;
+}
+
+void ObjectBuilder::RecheckTree(const SceneObject& object) {
+    for (const auto& component : object._components) {
+        if (component->Type()->AllChecks().empty()) continue;
+        const auto queued = [&](const auto& entry) { return entry.first == component.get(); };
+        if (std::none_of(_checked.begin(), _checked.end(), queued)) _checked.emplace_back(component.get(), _where);
+    }
+    for (const auto& child : object._children) RecheckTree(*child);
 }
 
 void ObjectBuilder::ApplyPlacement(const nlohmann::json& node, SceneObject& object) {

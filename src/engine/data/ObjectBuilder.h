@@ -46,6 +46,8 @@ private:
     void Apply(const nlohmann::json& node, SceneObject& object, bool overriding);
     Component* MatchComponent(const nlohmann::json& entry, SceneObject& object, size_t count);
     SceneObject* MatchChild(const nlohmann::json& node, SceneObject& object, size_t count);
+    // Queues every checked component of the tree whose own fields were not read here.
+    void RecheckTree(const SceneObject& object);
     void ApplyPlacement(const nlohmann::json& node, SceneObject& object);
     void BuildComponent(const nlohmann::json& entry, SceneObject& object);
     void ReadFields(const nlohmann::json& entry, Component& component);

@@ -164,9 +164,12 @@ TEST_P(PlayLayout, EveryThumbnailShowsItsItemAtOneScaleOfItsWorldSize) {
     std::vector<float> scales;
     for (game::ItemUI* card : Screen("Inventory").GetComponentsInChildren<game::ItemUI>(true)) {
         ka::SceneObject* item = Spawn(card->Template(), {0, 30});
-        // The item's own picture; one of several parts (a ragdoll's limbs) shows all of them.
+        // The item's own picture, unless the card shows the whole of several parts (a ragdoll's
+        // limbs, a car on its wheels).
+        const std::string picture = card->Object().Find("Picture")->GetComponent<ka::Image>()->SpriteName();
         glm::vec2 world{0, 0};
-        if (auto* own = item->GetComponent<ka::SpriteRenderer>()) {
+        auto* own = item->GetComponent<ka::SpriteRenderer>();
+        if (own && own->Sprite == picture) {
             world = own->LocalBounds().Size();
         } else {
             ka::Rect bounds = item->GetComponentInChildren<ka::SpriteRenderer>()->WorldBounds();

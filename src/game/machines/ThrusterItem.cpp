@@ -1,0 +1,45 @@
+#include "game/machines/ThrusterItem.h"
+
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Register.h"
+#include "engine/core/SceneObject.h"
+#include "engine/physics/PhysicsLimits.h"
+#include "engine/physics/RigidBody.h"
+#include "game/items/Thrust.h"
+
+namespace game {
+
+void ThrusterItem::Declare(ka::Fields<ThrusterItem>& f) {
+    f.Field("_force", &ThrusterItem::_force, ka::limits::Strength)
+        .Field("_maxForce", &ThrusterItem::_maxForce, ka::limits::Strength)
+        .State("_isOn", &ThrusterItem::_isOn);
+}
+
+void ThrusterItem::Awake() {
+    Item::Awake();
+    _sound.Attach(GetComponent<ka::AudioSource>());
+}
+
+void ThrusterItem::Start() { _additionalCommand.push_back(PowerCommand()); }
+
+void ThrusterItem::Activate() {
+    _isOn = !_isOn;
+    Show(_isOn);
+    Sound();
+}
+
+void ThrusterItem::SetForce(float force) {
+    _force = force;
+    Sound();
+}
+
+void ThrusterItem::Sound() { _sound.Set(_isOn, _maxForce > 0 ? _force / _maxForce : 0.0f); }
+
+// `_force` is read afresh every step, so the slider's preview pushes at once.
+void ThrusterItem::FixedUpdate() {
+    Item::FixedUpdate();
+    if (!_isOn || !_rigidBody || Object().IsDestroying()) return;
+    ApplyThrust(*_rigidBody, glm::normalize(glm::vec2(GetTransform().Up())) * _force);
+}
+
+}  // namespace game
