@@ -53,7 +53,7 @@ const b = await startBrowser();
 try {
   const starts = [];
   for (let i = 0; i < loads; ++i) starts.push(await firstFrame(b.browser, b.url));
-  const { page } = await openGame(b.browser, b.url, landscape);
+  const { page } = await openGame(b.browser, b.url, landscape, 'Play');
   const rows = [];
   for (const count of [100, 400]) rows.push(await frameTimes(page, count));
   const ms = starts.map((s) => s.ms).sort((a, b) => a - b);

@@ -6,7 +6,7 @@
 namespace app {
 
 // The scene the game opens on.
-inline constexpr const char* FirstScene = "Play";
+inline constexpr const char* FirstScene = "MainMenu";
 
 struct CommandLine {
     bool headless = false;

@@ -28,6 +28,7 @@
 #include "game/menus/MenuPause.h"
 #include "game/menus/SceneChanger.h"
 #include "game/menus/SettingsUI.h"
+#include "game/menus/UIControllerMenu.h"
 #include "game/menus/VideoGuide.h"
 #include "game/ui/ButtonListeners.h"
 #include "game/ui/InventoryItem.h"
@@ -62,6 +63,7 @@ void RegisterGameTypes(ka::TypeRegistry& types) {
     ka::RegisterComponent<RubbishItem, Item>(types, "RubbishItem");
     ka::RegisterComponent<SceneChanger, ka::Component>(types, "SceneChanger");
     ka::RegisterComponent<SettingsUI, ka::Component>(types, "SettingsUI");
+    ka::RegisterComponent<UIControllerMenu, ka::Component>(types, "UIControllerMenu");
     ka::RegisterComponent<ButtonListeners, ka::Component>(types, "ButtonListeners");
     ka::RegisterComponent<InventoryItem, ka::Component>(types, "InventoryItem");
     ka::RegisterComponent<ItemMenu, ka::Component>(types, "ItemMenu");

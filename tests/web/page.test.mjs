@@ -98,7 +98,7 @@ describe('the page on a phone', () => {
     await gameShown(page, problems);
     await frames(page, 10);
     const scene = await page.evaluate(() => JSON.parse(window.knockabout.dump()).scene);
-    assert.equal(scene, 'Play');
+    assert.equal(scene, 'MainMenu');
     assert.deepEqual(problems, []);
     await page.setOfflineMode(false);
     await page.close();

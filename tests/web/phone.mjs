@@ -49,7 +49,7 @@ export async function startBrowser() {
 // Opens the game in a new tab of the phone's size, in a browser context of its own (no storage
 // shared with other tabs), and waits for its first frame. `problems` collects every console
 // error, uncaught exception and failed request from the start. Closing the page ends its context.
-export async function openGame(browser, url, viewport = landscape) {
+export async function openGame(browser, url, viewport = landscape, scene = null) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   page.once('close', () => context.close().catch(() => {}));
@@ -60,13 +60,14 @@ export async function openGame(browser, url, viewport = landscape) {
   await page.setViewport(viewport);
   await page.goto(url);
   await gameShown(page, problems);
-  // A fresh browser is a first run, and the video guide opens over the play screen: the tests
-  // play as a returning player.
-  await page.evaluate(() => window.knockabout.runScenario({ steps: [
-    { call: 'Settings', component: 'Settings', method: 'SetIsFirstTimePlay', argument: false },
-    { call: 'PlayScreen', component: 'UIController', method: 'OnClickCloseGuide' },
-    { wait: 20 },
-  ] }));
+  // A fresh browser is a first run, and the video guide would open over the play screen: the
+  // tests play as a returning player. The game opens on its main menu; a test that plays names
+  // the map to go to (as --scene does).
+  const steps = [{ load: 'MainMenu' }, { call: 'Settings', component: 'Settings', method: 'SetIsFirstTimePlay', argument: false }];
+  if (scene) steps.push({ load: scene });
+  steps.push({ wait: 20 });
+  const started = await page.evaluate((s) => window.knockabout.runScenario({ steps: s }), steps);
+  if (!started.ok) throw new Error(`the game did not start${scene ? ` in ${scene}` : ''}: ${started.error}`);
   return { page, problems };
 }
 

@@ -68,7 +68,7 @@ describe('fingers on the game', () => {
   after(async () => { await b.close(); });
 
   it('drags a crate out of the inventory into the scene, where it falls and lands', async () => {
-    const { page, problems } = await openGame(b.browser, b.url, landscape);
+    const { page, problems } = await openGame(b.browser, b.url, landscape, 'Play');
     await frames(page, 10);
     const before = made(await dump(page), 'Crate').length;
     await dragCrateTo(page, await screenPoint(page, 0.62, 0.3));
@@ -82,7 +82,7 @@ describe('fingers on the game', () => {
   });
 
   it('zooms the camera in when two fingers spread apart, and the page itself does not zoom', async () => {
-    const { page } = await openGame(b.browser, b.url, landscape);
+    const { page } = await openGame(b.browser, b.url, landscape, 'Play');
     const close = await rect(page, 'PlayScreen/Inventory/Close');
     const fingers = await Fingers.of(page);
     await fingers.down([{ id: 0, ...centre(close) }]);
@@ -110,7 +110,7 @@ describe('fingers on the game', () => {
   });
 
   it('lays the screen out anew when the phone turns, and fingers still find the inventory', async () => {
-    const { page, problems } = await openGame(b.browser, b.url, landscape);
+    const { page, problems } = await openGame(b.browser, b.url, landscape, 'Play');
     await frames(page, 10);
     const corner = 'PlayScreen/OpenConnections';  // held at the top-right corner
     const wide = { corner: await rect(page, corner), panel: await rect(page, 'PlayScreen/Inventory') };

@@ -1,5 +1,6 @@
 #include "engine/core/FieldCodec.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 
@@ -40,6 +41,14 @@ void FieldCodec<TemplateRef>::Read(const Json& j, TemplateRef& v, LoadContext& c
     if (!j.is_string()) ctx.Fail("expected a template name, got " + Preview(j));
     v.name = j.get<std::string>();
     v.target = ctx.FindTemplate(v.name);
+}
+
+std::string NamesAScene(const Json& argument, LoadContext& ctx) {
+    const std::vector<std::string> scenes = ctx.SceneNames();
+    if (argument.is_string() && std::find(scenes.begin(), scenes.end(), argument.get<std::string>()) != scenes.end()) return "";
+    std::string known;
+    for (const std::string& scene : scenes) known += (known.empty() ? "" : ", ") + scene;
+    return "expected the name of a scene (" + (known.empty() ? std::string("there are none") : known) + "), got " + Preview(argument);
 }
 
 void FieldCodec<Ref<SceneObject>>::Read(const Json& j, Ref<SceneObject>& v, LoadContext& ctx) {

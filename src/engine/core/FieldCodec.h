@@ -145,6 +145,10 @@ struct FieldCodec<std::vector<T>> {
     }
 };
 
+// A listener argument check (Fields::Method) for a text that must name a scene the asset roots
+// hold: a map button naming a scene that is not there is a mistake in the data, not a dead button.
+std::string NamesAScene(const Json& argument, LoadContext& ctx);
+
 template <>
 struct FieldCodec<TemplateRef> {
     static void Read(const Json& j, TemplateRef& v, LoadContext& ctx);

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace ka {
 
@@ -17,6 +18,8 @@ public:
     // The path is resolved once the tree is built; bind returns an error text, or "" when it took.
     virtual void DeferReference(std::string path, std::function<std::string(SceneObject*)> bind) = 0;
     virtual const Template* FindTemplate(const std::string& name) = 0;
+    // The scenes the asset roots hold, by name; none where the data cannot name scenes.
+    virtual std::vector<std::string> SceneNames() { return {}; }
 };
 
 }  // namespace ka

@@ -44,7 +44,7 @@ public:
     template <class C>
         requires std::is_base_of_v<C, T>
     Fields& Method(std::string name, void (C::*method)()) {
-        _info.methods.push_back({std::move(name), [method](Component& c, const Json&) { (static_cast<T&>(c).*method)(); }, nullptr});
+        _info.methods.push_back({std::move(name), [method](Component& c, const Json&) { (static_cast<T&>(c).*method)(); }, nullptr, nullptr});
         return *this;
     }
 
@@ -64,25 +64,27 @@ public:
                                      }
                                      (static_cast<T&>(c).*method)(value);
                                  },
-                                 nullptr});
+                                 nullptr, nullptr});
         return *this;
     }
 
     // A text argument (a scene's name, an address); anything but a string in data is an empty one.
+    // A check, when given, looks at the argument as the data loads (NamesAScene).
     template <class C>
         requires std::is_base_of_v<C, T>
-    Fields& Method(std::string name, void (C::*method)(const std::string&)) {
+    Fields& Method(std::string name, void (C::*method)(const std::string&),
+                   std::function<std::string(const Json&, LoadContext&)> checkArgument = nullptr) {
         _info.methods.push_back({std::move(name), [method](Component& c, const Json& argument) {
                                      (static_cast<T&>(c).*method)(argument.is_string() ? argument.get<std::string>() : std::string());
                                  },
-                                 nullptr});
+                                 nullptr, std::move(checkArgument)});
         return *this;
     }
 
     template <class C, class A>
         requires std::is_base_of_v<C, T> && (std::is_same_v<A, SceneObject> || std::is_base_of_v<Component, A>)
     Fields& Method(std::string name, void (C::*method)(A*)) {
-        MethodInfo info{std::move(name), nullptr, nullptr};
+        MethodInfo info{std::move(name), nullptr, nullptr, nullptr};
         info.callWithObject = [method](Component& c, SceneObject* object) {
             A* argument = nullptr;
             if constexpr (std::is_same_v<A, SceneObject>) argument = object;

@@ -36,6 +36,9 @@ struct MethodInfo {
     std::string name;
     std::function<void(Component&, const nlohmann::json& argument)> call;
     std::function<void(Component&, SceneObject* argument)> callWithObject;
+    // Looks at a listener's argument while the data loads (a scene's name must name a scene):
+    // what was expected, or "" when it will do.
+    std::function<std::string(const nlohmann::json& argument, LoadContext& ctx)> checkArgument = nullptr;
 };
 
 class TypeRegistry;

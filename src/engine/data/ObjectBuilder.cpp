@@ -4,6 +4,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Engine.h"
 #include "engine/core/FieldCodec.h"
 #include "engine/core/FieldRange.h"
 #include "engine/core/JsonLimits.h"
@@ -78,6 +79,14 @@ const Template* ObjectBuilder::FindTemplate(const std::string& name) {
     } catch (const LoadError& e) {
         Fail("the template \"" + name + "\" cannot be loaded (" + e.what() + ")");
     }
+}
+
+std::vector<std::string> ObjectBuilder::SceneNames() {
+    std::vector<std::string> names;
+    const std::string folder = "scenes/", extension = ".json";
+    for (const std::string& file : _library.Context().Assets().Roots().List("scenes", extension))
+        names.push_back(file.substr(folder.size(), file.size() - folder.size() - extension.size()));
+    return names;
 }
 
 std::unique_ptr<SceneObject> ObjectBuilder::BuildTree(const nlohmann::json& node, const std::string& where) {

@@ -27,6 +27,7 @@ public:
     [[noreturn]] void Fail(const std::string& expected) override;
     void DeferReference(std::string path, std::function<std::string(SceneObject*)> bind) override;
     const Template* FindTemplate(const std::string& name) override;
+    std::vector<std::string> SceneNames() override;
 
 private:
     struct Pending {

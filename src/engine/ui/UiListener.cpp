@@ -41,6 +41,9 @@ void ReadField(const Json& j, UiListener& v, LoadContext& ctx) {
     if (!type) ctx.Fail("no component type \"" + v.componentType + "\" for the listener");
     v.method = type->FindMethod(v.methodName);
     if (!v.method) ctx.Fail("the component type \"" + v.componentType + "\" has no method \"" + v.methodName + "\"");
+    if (v.method->checkArgument)
+        if (const std::string problem = v.method->checkArgument(v.argument ? *v.argument : Json(), ctx); !problem.empty())
+            ctx.Fail("the argument of \"" + v.methodName + "\": " + problem);
 
     UiListener* slot = &v;
     if (v.method->callWithObject && v.argument) {

@@ -34,9 +34,16 @@ void Game::Awake() {
     _tsListener = EventBus::OnChangeScaleTime.Add(this, &Game::OnChangeTS);
 }
 
+// The clock and the physics outlive the scene: one left paused or in slow motion must not hand
+// that to the next scene (the menu, or a map that would then start frozen).
 void Game::OnDestroy() {
     EventBus::OnChangePP.Remove(_ppListener);
     EventBus::OnChangeScaleTime.Remove(_tsListener);
+    if (_isSlowMoEnable) {
+        Context().Time().SetTimeScale(_startTimeScale);
+        Context().Time().SetFixedDeltaTime(_startFixedDeltaTime);
+    }
+    SetMode(Context(), ka::SimulationMode::FixedUpdate);
 }
 
 void Game::OnClickStopPhysics() {

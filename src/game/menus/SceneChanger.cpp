@@ -10,7 +10,9 @@ namespace game {
 void SceneChanger::Declare(ka::Fields<SceneChanger>& f) {
     f.Field("_fade", &SceneChanger::_fade)
         .State("IsFirstOpenMainMenu", &SceneChanger::IsFirstOpenMainMenu)
-        .State("_isChanging", &SceneChanger::_isChanging);
+        .State("_isChanging", &SceneChanger::_isChanging)
+        // A button may change the scene itself; its scene's name is checked as the data loads.
+        .Method("ChangeScene", &SceneChanger::ChangeScene, ka::NamesAScene);
 }
 
 void SceneChanger::Awake() {

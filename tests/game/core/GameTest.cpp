@@ -60,25 +60,30 @@ TEST_F(SimulationControlTest, PostProcessingFollowsTheStoredSettingAtStartAndOnE
     EXPECT_FALSE(TheCamera().PostProcessing) << "the next scene starts from the store";
 }
 
-TEST_F(SimulationControlTest, ASceneChangeWhilePausedRunsAgainAndSlowMotionCarriesOver) {
+// The clock and the physics outlive the scene; the Game that goes puts them back, so the next
+// scene neither starts paused nor takes the slowed values for its normal ones.
+TEST_F(SimulationControlTest, ASceneChangeWhilePausedInSlowMotionStartsTheNextSceneRunningAtFullSpeed) {
+    const float normalStep = Time().FixedDeltaTime();
     TheGame().OnClickSlowMotion();
     TheGame().OnClickStopPhysics();
-    const float slowStep = Time().FixedDeltaTime();
     Load("CoreTestAgain");
     Frames(1);
     EXPECT_EQ(Mode(Context()), ka::SimulationMode::FixedUpdate);
+    EXPECT_FLOAT_EQ(Time().TimeScale(), 1);
+    EXPECT_FLOAT_EQ(Time().FixedDeltaTime(), normalStep);
+    TheGame().OnClickSlowMotion();
     EXPECT_FLOAT_EQ(Time().TimeScale(), 0.25f);
-    TheGame().OnClickSlowMotion();  // the new Game took the slowed values as its normal ones
-    EXPECT_FLOAT_EQ(Time().FixedDeltaTime(), slowStep * 0.25f);
+    EXPECT_FLOAT_EQ(Time().FixedDeltaTime(), normalStep * 0.25f);
 }
 
 TEST_F(SimulationControlTest, ADestroyedGameHearsNoMoreSettingsEvents) {
     TheGame().OnClickSlowMotion();
     Context().Find("Game")->Destroy();
     Frames(1);
+    ASSERT_FLOAT_EQ(Time().TimeScale(), 1) << "the slow motion went with its Game";
     Settings::Instanse->SetScaleTime(0.6f);
     EventBus::OnChangeScaleTime.Invoke();
-    EXPECT_FLOAT_EQ(Time().TimeScale(), 0.25f);
+    EXPECT_FLOAT_EQ(Time().TimeScale(), 1);
 }
 
 TEST_F(SimulationControlTest, BusListenersOfAnUnloadedSceneAreSkipped) {

@@ -12,6 +12,7 @@
 #include "game/core/Settings.h"
 #include "game/menus/SceneChanger.h"
 #include "game/menus/SettingsUI.h"
+#include "game/menus/UIControllerMenu.h"
 #include "support/GameTest.h"
 
 namespace game {
