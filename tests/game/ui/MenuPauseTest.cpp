@@ -112,7 +112,9 @@ TEST_F(MenuPauseExitTest, ExitFadesToTheMainMenuThroughTheSceneChangerOrGoesStra
     for (bool changer : {true, false}) {
         SCOPED_TRACE(changer ? "with a scene changer" : "a map opened on its own");
         Load("Play");
-        if (changer) Spawn("SceneChanger", {0, 0});
+        // Every map holds a scene changer (it may be the first scene of a run); a map without
+        // one is made by taking it away.
+        if (!changer) Find("SceneChanger")->Destroy();
         Frames(2);
         TapElement("MenuButton");
         Motion();
