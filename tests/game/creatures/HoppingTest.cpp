@@ -1,8 +1,7 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/core/LoadError.h"
-#include "engine/data/Template.h"
+#include "support/LoadRefusal.h"
 #include "CreaturesFixture.h"
 
 namespace {
@@ -117,18 +116,8 @@ TEST_F(Hopping, AHopRangeWithItsLeastAboveItsMostIsRefusedNamingTheFileAndField)
         const char* name;
         const char* field;
     };
-    for (const Case c : {Case{"BadHopPause", "_timePerJumpMax"}, Case{"BadHopForce", "_forceJumpMax"}}) {
-        try {
-            ka::TemplateLibrary::Of(Context()).Get(c.name);
-            ADD_FAILURE() << c.name << " was taken";
-        } catch (const ka::LoadError& e) {
-            const std::string message = e.what();
-            EXPECT_NE(message.find(std::string("templates/") + c.name + ".json"), std::string::npos) << message;
-            EXPECT_NE(message.find(c.field), std::string::npos) << message;
-            EXPECT_NE(message.find("above"), std::string::npos) << message;
-        }
-        EXPECT_EQ(ka::Instantiate(Context(), c.name, {0, 0}, 0), nullptr) << c.name;
-    }
+    for (const Case c : {Case{"BadHopPause", "_timePerJumpMax"}, Case{"BadHopForce", "_forceJumpMax"}})
+        testsupport::ExpectRefused(Context(), c.name, {c.field, "is above the most"});
 }
 
 }  // namespace

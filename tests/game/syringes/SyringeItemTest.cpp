@@ -1,7 +1,6 @@
 #include <string>
 
-#include "engine/core/LoadError.h"
-#include "engine/data/Template.h"
+#include "support/LoadRefusal.h"
 #include "engine/physics/RigidBody.h"
 #include "SyringesFixture.h"
 
@@ -121,15 +120,7 @@ TEST_F(Syringe, EachSubstanceIsColouredAndAnUnknownOneIsRefusedNamingTheFileAndF
         EXPECT_TRUE(syringe->IsRotationActive());
         EXPECT_NE(syringe->Object().Find("Liquid")->GetComponent<ka::SpriteRenderer>()->GetSprite(), nullptr) << c.name;
     }
-    try {
-        ka::TemplateLibrary::Of(Context()).Get("BadSubstance");
-        ADD_FAILURE() << "an unknown substance was taken";
-    } catch (const ka::LoadError& e) {
-        const std::string message = e.what();
-        EXPECT_NE(message.find("templates/BadSubstance.json"), std::string::npos) << message;
-        EXPECT_NE(message.find("_syringeType"), std::string::npos) << message;
-        EXPECT_NE(message.find("Laughter"), std::string::npos) << message;
-    }
+    testsupport::ExpectRefused(Context(), "BadSubstance", {"_syringeType", "Laughter"});
 }
 
 }  // namespace
