@@ -106,7 +106,7 @@ TEST_F(Syringe, ADeletedBodyFreesItsSpentSyringesAndSkipsDeletedOnes) {
     EXPECT_FALSE(BodyOf(*kept).Kinematic);
 }
 
-TEST_F(Syringe, EachSubstanceIsColouredAndAnUnknownOneIsRefusedNamingTheFileAndField) {
+TEST_F(Syringe, EachSubstanceIsColouredAndAnUnknownOneOrNoNeedleIsRefusedNamingTheFileAndField) {
     struct Case {
         const char* name;
         game::SyringeType type;
@@ -121,6 +121,7 @@ TEST_F(Syringe, EachSubstanceIsColouredAndAnUnknownOneIsRefusedNamingTheFileAndF
         EXPECT_NE(syringe->Object().Find("Liquid")->GetComponent<ka::SpriteRenderer>()->GetSprite(), nullptr) << c.name;
     }
     testsupport::ExpectRefused(Context(), "BadSubstance", {"_syringeType", "Laughter"});
+    testsupport::ExpectRefused(Context(), "BadNoNeedle", {"a trigger collider for its needle"});
 }
 
 }  // namespace
