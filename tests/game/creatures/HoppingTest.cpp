@@ -1,7 +1,7 @@
 #include <cmath>
 #include <vector>
 
-#include "support/LoadRefusal.h"
+#include "support/RefusedAtLoad.h"
 #include "CreaturesFixture.h"
 
 namespace {
@@ -117,7 +117,7 @@ TEST_F(Hopping, AHopRangeWithItsLeastAboveItsMostIsRefusedNamingTheFileAndField)
         const char* field;
     };
     for (const Case c : {Case{"BadHopPause", "_timePerJumpMax"}, Case{"BadHopForce", "_forceJumpMax"}})
-        testsupport::ExpectRefused(Context(), c.name, {c.field, "is above the most"});
+        testsupport::ExpectRefusedAtLoad(Context(), c.name, {c.field, "is above the most"});
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 #include <string>
 
-#include "support/LoadRefusal.h"
+#include "support/RefusedAtLoad.h"
 #include "engine/physics/RigidBody.h"
 #include "SyringesFixture.h"
 
@@ -120,8 +120,8 @@ TEST_F(Syringe, EachSubstanceIsColouredAndAnUnknownOneOrNoNeedleIsRefusedNamingT
         EXPECT_TRUE(syringe->IsRotationActive());
         EXPECT_NE(syringe->Object().Find("Liquid")->GetComponent<ka::SpriteRenderer>()->GetSprite(), nullptr) << c.name;
     }
-    testsupport::ExpectRefused(Context(), "BadSubstance", {"_syringeType", "Laughter"});
-    testsupport::ExpectRefused(Context(), "BadNoNeedle", {"a trigger collider for its needle"});
+    testsupport::ExpectRefusedAtLoad(Context(), "BadSubstance", {"_syringeType", "Laughter"});
+    testsupport::ExpectRefusedAtLoad(Context(), "BadNoNeedle", {"a trigger collider for its needle"});
 }
 
 }  // namespace
