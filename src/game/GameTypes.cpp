@@ -9,6 +9,7 @@
 #include "game/core/AudioController.h"
 #include "game/core/Game.h"
 #include "game/core/Settings.h"
+#include "game/creatures/LivingItem.h"
 #include "game/input/CameraController.h"
 #include "game/input/GrabController.h"
 #include "game/input/InputController.h"
@@ -30,6 +31,7 @@
 #include "game/menus/SettingsUI.h"
 #include "game/menus/UIControllerMenu.h"
 #include "game/menus/VideoGuide.h"
+#include "game/syringes/SyringeItem.h"
 #include "game/ui/ButtonListeners.h"
 #include "game/ui/InventoryItem.h"
 #include "game/ui/ItemMenu.h"
@@ -93,6 +95,8 @@ void RegisterGameTypes(ka::TypeRegistry& types) {
     ka::RegisterComponent<ThrusterItem, Item>(types, "ThrusterItem");
     ka::RegisterComponent<PropellerMechanismItem, ThrusterItem>(types, "PropellerMechanismItem");
     ka::RegisterComponent<JetEngineItem, ThrusterItem>(types, "JetEngineItem");
+    ka::RegisterComponent<SyringeItem, Item>(types, "SyringeItem");
+    ka::RegisterComponent<LivingItem, Item>(types, "LivingItem");
 }
 
 }  // namespace game

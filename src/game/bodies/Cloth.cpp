@@ -13,6 +13,16 @@ void ReadField(const Json& j, Cloth& v, LoadContext& ctx) {
     FieldCodec<std::vector<Ref<SceneObject>>>::Read(j["GOclothes"], v.GOclothes, ctx);
 }
 
+ClotheType Cloth::Wear(const std::vector<Cloth>& clothes, game::ClotheType clotheType, game::ClotheType current) {
+    for (const Cloth& cloth : clothes) {
+        const bool worn = cloth.ClotheType == clotheType;
+        for (const Ref<SceneObject>& picture : cloth.GOclothes)
+            if (picture) picture->SetActive(worn);
+        if (worn) current = clotheType;
+    }
+    return current;
+}
+
 Json WriteField(const Cloth& v) {
     return {{"ClotheType", FieldCodec<game::ClotheType>::Write(v.ClotheType)},
             {"GOclothes", FieldCodec<std::vector<Ref<SceneObject>>>::Write(v.GOclothes)}};

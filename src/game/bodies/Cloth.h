@@ -18,6 +18,10 @@ enum class ClotheType : int { Costume, Firefighter, Prison, Army, Farmer, Protec
 struct Cloth {
     game::ClotheType ClotheType = game::ClotheType::None;
     std::vector<ka::Ref<ka::SceneObject>> GOclothes;
+
+    // Shows the pictures of the outfits of that type and hides every other; what the wearer now
+    // wears, which stays `current` when it has no such outfit.
+    static game::ClotheType Wear(const std::vector<Cloth>& clothes, game::ClotheType clotheType, game::ClotheType current);
 };
 
 void ReadField(const ka::Json& j, Cloth& v, ka::LoadContext& ctx);

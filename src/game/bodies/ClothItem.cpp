@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "game/bodies/RagdollRobotItem.h"
+#include "game/creatures/LivingItem.h"
 
 
 namespace game {
@@ -16,9 +17,13 @@ void ClothItem::OnCollisionEnter2D(const ka::Collision2D& collision) {
                              : collision.OtherCollider ? &collision.OtherCollider->Object()
                                                        : nullptr;
     if (!other) return;
-    RagdollItem* body = other->CompareTag("Human")   ? other->GetComponentInParent<RagdollItem>()
-                        : other->CompareTag("Robot") ? other->GetComponentInParent<RagdollRobotItem>()
-                                                     : nullptr;
+    if (other->CompareTag("Human")) Dress(other->GetComponentInParent<RagdollItem>());
+    else if (other->CompareTag("Robot")) Dress(other->GetComponentInParent<RagdollRobotItem>());
+    else if (other->CompareTag("Animal")) Dress(other->GetComponent<LivingItem>());
+}
+
+template <class Wearer>
+void ClothItem::Dress(Wearer* body) {
     if (!body || body->CurrentClothesType() == _clotheType) return;
     body->SetCloth(_clotheType);
     Delete();

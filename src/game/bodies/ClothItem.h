@@ -5,8 +5,8 @@
 
 namespace game {
 
-// An outfit pickup: thrown or dragged against a human, it dresses the whole body in its outfit and
-// is used up. Against anything else, or a body already wearing it, it stays where it is.
+// An outfit pickup: thrown or dragged against a human or an animal, it dresses the whole body in
+// its outfit and is used up. Against anything else, or a body already wearing it, it stays where it is.
 class ClothItem : public Item, public ka::CollisionListener {
 public:
     bool IsActive() const override { return false; }
@@ -19,6 +19,9 @@ protected:
     void OnCollisionEnter2D(const ka::Collision2D& collision) override;
 
 private:
+    template <class Wearer>
+    void Dress(Wearer* body);
+
     ClotheType _clotheType = ClotheType::None;
 };
 

@@ -4,6 +4,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "game/bodies/RagdollItem.h"
+#include "game/bodies/WoundPainter.h"
 
 namespace game {
 
@@ -21,12 +22,7 @@ void RagdollBone::Start() {
 
 void RagdollBone::OnCollisionEnter2D(const ka::Collision2D& collision) {
     if (!_ragdoll || !_collder2D || collision.PointCount == 0) return;
-    const ka::RigidBody* other = collision.OtherBody.Get();
-    const bool otherMoves = other && !other->Kinematic;
-    const ka::RigidBody* body = otherMoves ? other : _limbBody.Get();
-    if (!body) return;
-    const glm::vec2 velocity = otherMoves ? collision.OtherBodyVelocity : collision.BodyVelocity;
-    const float energy = 0.5f * body->GetMass() * glm::dot(velocity, velocity);
+    const float energy = WoundPainter::KnockEnergy(collision, _limbBody.Get());
     if (energy >= _maxForce) _ragdoll->GetForce(_collder2D.Get(), collision.Points[0].Point);
 }
 

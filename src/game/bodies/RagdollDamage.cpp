@@ -21,11 +21,6 @@ namespace {
 using Test = WoundRing::Test;
 using Paint = WoundRing::Paint;
 
-glm::vec2 UnitToward(glm::vec2 from, glm::vec2 to) {
-    const glm::vec2 d = to - from;
-    return glm::length(d) <= 1e-5f ? glm::vec2(0) : glm::normalize(d);
-}
-
 }  // namespace
 
 Muscle* RagdollItem::LimbOf(const ka::Collider* collider) {
@@ -52,33 +47,16 @@ void RagdollItem::DieUnlessSpared() {
 }
 
 void RagdollItem::GetDamageFromGun(glm::vec2 point, ka::Collider* collider, glm::vec2 raycastSource) {
-    if (_blood) {
-        ka::Transform& spray = _blood->GetTransform();
-        spray.SetPosition({point, 0});
-        const glm::vec2 back = UnitToward(point, raycastSource);
-        if (back != glm::vec2(0)) spray.SetAngle(glm::degrees(std::atan2(back.y, back.x)));
-        WeaponEffects::Play(_blood.Get());
-    }
+    WoundPainter::Spray(_blood.Get(), point, raycastSource);
     Muscle* limb = LimbOf(collider);
     if (!limb) return;
     const glm::vec2 centre = WoundCentre(*limb, point);
-    ka::Texture* picture = PictureOf(*limb);
     // One bullet in three leaves a hole under its stain: a few pixels in flesh, one in metal.
-    ka::Random& random = Context().Rng();
-    if (picture && random.Range(0, 3) == 1) {
-        const int hx = static_cast<int>(centre.x), hy = static_cast<int>(centre.y);
-        picture->SetPixel(hx, hy, ka::Color::Clear());
-        if (_damage->wideHoles) {
-            const int a = random.Range(0, 2), b = random.Range(0, 2);
-            const int c = random.Range(0, 3), d = random.Range(0, 3);
-            picture->SetPixel(hx + a, hy + b, ka::Color::Clear());
-            picture->SetPixel(hx + c, hy + d, ka::Color::Clear());
-        }
-    }
+    if (ka::Texture* picture = PictureOf(*limb)) WoundPainter::BulletHole(*picture, centre, Context().Rng(), _damage->wideHoles);
     const std::array<WoundRing, 1> stain{{{_radiusBlood * _radiusBlood, _damage->ringTest, Paint::Blood, _bloodColorStart, _blooColorEnd}}};
     Wound(*limb, centre, stain);
     _hp -= limb->IsNamed("Head") ? _damage->headBulletCost : _damage->bulletCost;
-    if (limb->Body) limb->Body->AddImpulseAtPosition(5.0f * UnitToward(raycastSource, point), point);
+    if (limb->Body) limb->Body->AddImpulseAtPosition(5.0f * WoundPainter::UnitToward(raycastSource, point), point);
     DieUnlessSpared();
 }
 
@@ -86,7 +64,7 @@ void RagdollItem::GetDamageFromGun(glm::vec2 point, ka::Collider* collider, glm:
 void RagdollItem::GetDamageFromTNT(glm::vec2 positionTNT, ka::Collider* collider) {
     Muscle* limb = LimbOf(collider);
     if (!limb) return;
-    const glm::vec2 dir = UnitToward(positionTNT, collider->GetTransform().Position2D());
+    const glm::vec2 dir = WoundPainter::UnitToward(positionTNT, collider->GetTransform().Position2D());
     const auto hit = ka::Physics(Context()).Raycast(positionTNT, dir, 15);
     const std::array<WoundRing, 2> blast{{{_damage->blastBlood, _damage->ringTest, Paint::Blood, _bloodColorStart, _blooColorEnd},
                                           {_damage->blastCut, _damage->ringTest, Paint::Cut}}};

@@ -57,6 +57,10 @@ void RagdollItem::Declare(ka::Fields<RagdollItem>& f) {
         .State("_hp", &RagdollItem::_hp)
         .State("_isDead", &RagdollItem::_isDead)
         .State("_isImmortality", &RagdollItem::_isImmortality)
+        .Field("_colorZombie", &RagdollItem::_colorZombie)
+        .Field("_colorTreshhold", &RagdollItem::_colorTreshhold, ka::FieldRange{0, 1})
+        .Field("_radiusZombieBlood", &RagdollItem::_radiusZombieBlood, ka::FieldRange{0, 256})
+        .Field("_radiusZombieClear", &RagdollItem::_radiusZombieClear, ka::FieldRange{0, 256})
         .Check("_muscles", [](const RagdollItem& body) { return body.CheckLimbs(); });
 }
 
@@ -129,18 +133,8 @@ void RagdollItem::Start() {
     }
 }
 
-// Wounds are painted into the body's own copy of each limb's picture, so bodies made from one
-// template never share one.
 std::shared_ptr<ka::Texture> RagdollItem::MakePrivatePicture(Muscle& limb) {
-    if (!limb.Renderer) return nullptr;
-    const auto sprite = limb.Renderer->GetSprite();
-    if (!sprite) return nullptr;
-    std::shared_ptr<ka::Texture> texture = ka::Texture::CopyOf(*sprite->GetTexture());
-    texture->Apply();
-    limb.CachedPixels = texture->GetPixels();
-    limb.Renderer->SetSprite(ka::Sprite::Create(texture, {0, 0, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())},
-                                                {0.5f, 0.5f}, sprite->PixelsPerUnit()));
-    return texture;
+    return limb.Renderer ? WoundPainter::MakePrivatePicture(*limb.Renderer, limb.CachedPixels) : nullptr;
 }
 
 void RagdollItem::FixedUpdate() {
@@ -298,6 +292,7 @@ void RagdollItem::ScaleLimbs(float x, float y) {
 }
 
 void RagdollItem::Delete() {
+    _injections.LetGo();
     if (ClaimedGun()) {
         claimedGun->UnClaim(_musclePointers, *this);
         ReleaseGun();
@@ -305,13 +300,6 @@ void RagdollItem::Delete() {
     Item::Delete();
 }
 
-void RagdollItem::SetCloth(ClotheType clotheType) {
-    for (const Cloth& cloth : _clothes) {
-        const bool worn = cloth.ClotheType == clotheType;
-        for (const ka::Ref<ka::SceneObject>& picture : cloth.GOclothes)
-            if (picture) picture->SetActive(worn);
-        if (worn) _currentClothesType = clotheType;
-    }
-}
+void RagdollItem::SetCloth(ClotheType clotheType) { _currentClothesType = Cloth::Wear(_clothes, clotheType, _currentClothesType); }
 
 }  // namespace game

@@ -17,6 +17,8 @@
 #include "game/items/IClaimable.h"
 #include "game/items/ILiftable.h"
 #include "game/items/Item.h"
+#include "game/syringes/Injections.h"
+#include "game/syringes/PixelRoutines.h"
 
 namespace game {
 
@@ -64,6 +66,16 @@ public:
     // The limb's own picture, which wounds are painted into; null before the body starts.
     ka::Texture* PictureOf(const Muscle& limb);
 
+    // The five substances (RagdollInjections.cpp), called by a syringe once it has emptied into a
+    // limb. Regeneration, acid and zombie run a routine on every limb's picture.
+    void InjectDeadSyringe(SyringeItem& syrininge);
+    void InjectRegenerationSyringe(SyringeItem& syrininge);
+    void InjectImmortalitySyringe(SyringeItem& syrininge);
+    void InjectAcidSyringe(SyringeItem& syrininge);
+    void InjectZombieSyringe(SyringeItem& syrininge);
+    bool IsImmortal() const { return _isImmortality; }
+    const Injections& GetInjections() const { return _injections; }
+
     void SetCloth(ClotheType clotheType);
     ClotheType CurrentClothesType() const { return _currentClothesType; }
 
@@ -87,8 +99,10 @@ protected:
     void Awake() override;
     void Start() override;
     void FixedUpdate() override;
+    void LateUpdate() override;
 
 private:
+    void ClearInjectRoutines();
     std::string CheckLimbs() const;
     void Turn(Muscle& limb, float dt);
     // A limb has come off: the wound painter marks the two stumps.
@@ -127,6 +141,12 @@ private:
     float _radiusBlood = 2;
     int _hp = 100;
     bool _isImmortality = false;
+    ka::Color _colorZombie{0.45f, 0.62f, 0.32f, 1};
+    float _colorTreshhold = 168.0f / 255.0f;
+    float _radiusZombieBlood = 5;
+    float _radiusZombieClear = 3;
+    static constexpr float _injectDelay = 0.05f;
+    Injections _injections;
 };
 
 }  // namespace game

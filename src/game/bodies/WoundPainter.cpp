@@ -5,8 +5,13 @@
 
 #include "engine/core/Random.h"
 #include "engine/core/Transform.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/physics/CollisionListener.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/render/Texture.h"
+#include "game/weapons/WeaponEffects.h"
 
 namespace game {
 namespace {
@@ -59,6 +64,52 @@ void WoundPainter::PaintWound(ka::Texture& texture, float cx, float cy, std::spa
             }
         }
     texture.Apply();
+}
+
+std::shared_ptr<ka::Texture> WoundPainter::MakePrivatePicture(ka::SpriteRenderer& renderer,
+                                                              std::vector<ka::Color>& cachedPixels) {
+    const auto sprite = renderer.GetSprite();
+    if (!sprite) return nullptr;
+    std::shared_ptr<ka::Texture> texture = ka::Texture::CopyOf(*sprite->GetTexture());
+    texture->Apply();
+    cachedPixels = texture->GetPixels();
+    renderer.SetSprite(ka::Sprite::Create(texture, {0, 0, static_cast<float>(texture->Width()), static_cast<float>(texture->Height())},
+                                          {0.5f, 0.5f}, sprite->PixelsPerUnit()));
+    return texture;
+}
+
+float WoundPainter::KnockEnergy(const ka::Collision2D& collision, const ka::RigidBody* body) {
+    const ka::RigidBody* other = collision.OtherBody.Get();
+    const bool otherMoves = other && !other->Kinematic;
+    const ka::RigidBody* taken = otherMoves ? other : body;
+    if (!taken) return 0;
+    const glm::vec2 velocity = otherMoves ? collision.OtherBodyVelocity : collision.BodyVelocity;
+    return 0.5f * taken->GetMass() * glm::dot(velocity, velocity);
+}
+
+void WoundPainter::BulletHole(ka::Texture& texture, glm::vec2 centre, ka::Random& random, bool wide) {
+    if (random.Range(0, 3) != 1) return;
+    const int hx = static_cast<int>(centre.x), hy = static_cast<int>(centre.y);
+    texture.SetPixel(hx, hy, ka::Color::Clear());
+    if (!wide) return;
+    const int a = random.Range(0, 2), b = random.Range(0, 2);
+    const int c = random.Range(0, 3), d = random.Range(0, 3);
+    texture.SetPixel(hx + a, hy + b, ka::Color::Clear());
+    texture.SetPixel(hx + c, hy + d, ka::Color::Clear());
+}
+
+glm::vec2 WoundPainter::UnitToward(glm::vec2 from, glm::vec2 to) {
+    const glm::vec2 d = to - from;
+    return glm::length(d) <= 1e-5f ? glm::vec2(0) : glm::normalize(d);
+}
+
+void WoundPainter::Spray(ka::ParticleSystem* blood, glm::vec2 point, glm::vec2 raycastSource) {
+    if (!blood) return;
+    ka::Transform& spray = blood->GetTransform();
+    spray.SetPosition({point, 0});
+    const glm::vec2 back = UnitToward(point, raycastSource);
+    if (back != glm::vec2(0)) spray.SetAngle(glm::degrees(std::atan2(back.y, back.x)));
+    WeaponEffects::Play(blood);
 }
 
 }  // namespace game
