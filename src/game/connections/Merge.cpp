@@ -52,6 +52,10 @@ void Merge::Anchor(ka::Joint& joint, glm::vec3 pos1, glm::vec3 pos2, bool collid
     _lineView->EndPoint = joint.ConnectedAnchor;
 }
 
+ka::SceneObject& Merge::MainObject() const { return _mainRb->Object(); }
+
+float Merge::AnchorDistance() const { return glm::distance(glm::vec2(StartPoint()), glm::vec2(EndPoint())); }
+
 glm::vec3 Merge::StartPoint() const {
     const ka::Joint* joint = MergeJoint();
     if (!joint || !_mainRb) return _strartPos;

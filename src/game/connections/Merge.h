@@ -47,9 +47,21 @@ protected:
     // Where the connected end is now, in the world.
     virtual glm::vec3 EndPoint() const;
 
-    // Puts the joint on the main body's object between the two points, each in its own body's
-    // space, and ties the line's ends to the same points.
-    void Anchor(ka::Joint& joint, glm::vec3 pos1, glm::vec3 pos2, bool collide);
+    // A joint of the kind on the main body's object between the two points, each in its own
+    // body's space, with the line's ends tied to the same points.
+    template <class J>
+    J& AddJoint(glm::vec3 pos1, glm::vec3 pos2, bool collide) {
+        J* joint = MainObject().AddComponent<J>();
+        Anchor(*joint, pos1, pos2, collide);
+        return *joint;
+    }
+    // A spring, rod or rope holds the anchors at the distance they have as it is made.
+    template <class J>
+    void KeepDistance(J& joint) const {
+        joint.AutoConfigureDistance = false;
+        joint.Distance = AnchorDistance();
+    }
+    float AnchorDistance() const;
     glm::vec3 StartPoint() const;
     // The ends where they are now, and the same joint built anew between them.
     void Rebuild();
@@ -68,6 +80,8 @@ protected:
     ka::Ref<ka::SceneObject> _closeBtn2;
 
 private:
+    ka::SceneObject& MainObject() const;
+    void Anchor(ka::Joint& joint, glm::vec3 pos1, glm::vec3 pos2, bool collide);
     void MakeCloseButtons();
     void ShowCloseButtons(bool shown);
     void PlaceCloseButtons();

@@ -4,7 +4,6 @@
 #include "engine/core/Register.h"
 #include "engine/physics/DistanceJoint.h"
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/physics/RigidBody.h"
 #include "engine/render/LineRenderer.h"
 #include "game/connections/VerletChain.h"
 #include "game/core/EventBus.h"
@@ -23,17 +22,14 @@ void MergeRope::Declare(ka::Fields<MergeRope>& f) {
 void MergeRope::Awake() { EventBus::OnChangePhysicsMod.Add(this, &MergeRope::OnChangePhysicsMod); }
 
 void MergeRope::Build(glm::vec3 pos1, glm::vec3 pos2) {
-    ka::DistanceJoint* joint = _mainRb->Object().AddComponent<ka::DistanceJoint>();
-    Anchor(*joint, pos1, pos2, true);
-    const glm::vec2 start(StartPoint());
-    _cashedDistanse = glm::distance(start, glm::vec2(EndPoint()));
-    joint->MaxDistanceOnly = true;
-    joint->AutoConfigureDistance = false;
-    joint->Distance = _cashedDistanse;
+    auto& joint = AddJoint<ka::DistanceJoint>(pos1, pos2, true);
+    KeepDistance(joint);
+    joint.MaxDistanceOnly = true;
+    _cashedDistanse = joint.Distance;
     const int whole = static_cast<int>(PointsPerUnit) * static_cast<int>(_cashedDistanse);
     segmentLength = whole > 0 ? whole : static_cast<int>(PointsPerUnit);
     ropeSegLen = _cashedDistanse / static_cast<float>(segmentLength);
-    VerletChain::Hang(ropeSegments, start, segmentLength, ropeSegLen);
+    VerletChain::Hang(ropeSegments, glm::vec2(StartPoint()), segmentLength, ropeSegLen);
     _isBrokeRope = false;
     if (_lineView) VerletChain::Draw(ropeSegments, _lineView->Points);
 }

@@ -1,7 +1,6 @@
 #include "game/connections/MergeSpring.h"
 
 #include "engine/core/Register.h"
-#include "engine/physics/RigidBody.h"
 #include "engine/physics/SpringJoint.h"
 #include "engine/render/LineRenderer.h"
 
@@ -10,11 +9,9 @@ namespace game {
 void MergeSpring::Declare(ka::Fields<MergeSpring>& f) { f.State("_springJoint2d", &MergeSpring::_joint); }
 
 void MergeSpring::Build(glm::vec3 pos1, glm::vec3 pos2) {
-    ka::SpringJoint* joint = _mainRb->Object().AddComponent<ka::SpringJoint>();
-    Anchor(*joint, pos1, pos2, true);
-    joint->AutoConfigureDistance = false;
-    joint->Distance = glm::distance(glm::vec2(StartPoint()), glm::vec2(EndPoint()));
-    joint->Frequency = Frequency;
+    auto& joint = AddJoint<ka::SpringJoint>(pos1, pos2, true);
+    KeepDistance(joint);
+    joint.Frequency = Frequency;
     if (_lineView) _texelsAtRest = _lineView->TexelsPerUnit;
 }
 

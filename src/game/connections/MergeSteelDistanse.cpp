@@ -2,7 +2,6 @@
 
 #include "engine/core/Register.h"
 #include "engine/physics/DistanceJoint.h"
-#include "engine/physics/RigidBody.h"
 
 namespace game {
 
@@ -11,11 +10,9 @@ void MergeSteelDistanse::Declare(ka::Fields<MergeSteelDistanse>& f) {
 }
 
 void MergeSteelDistanse::Build(glm::vec3 pos1, glm::vec3 pos2) {
-    ka::DistanceJoint* joint = _mainRb->Object().AddComponent<ka::DistanceJoint>();
-    Anchor(*joint, pos1, pos2, true);
-    joint->AutoConfigureDistance = false;
-    joint->Distance = glm::distance(glm::vec2(StartPoint()), glm::vec2(EndPoint()));
-    joint->MaxDistanceOnly = false;
+    auto& joint = AddJoint<ka::DistanceJoint>(pos1, pos2, true);
+    KeepDistance(joint);
+    joint.MaxDistanceOnly = false;
 }
 
 }  // namespace game

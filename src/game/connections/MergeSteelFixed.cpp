@@ -16,8 +16,7 @@ void MergeSteelFixed::Declare(ka::Fields<MergeSteelFixed>& f) {
 void MergeSteelFixed::Awake() { EventBus::OnChangePhysicsMod.Add(this, &MergeSteelFixed::OnChangePhysicsMod); }
 
 void MergeSteelFixed::Build(glm::vec3 pos1, glm::vec3 pos2) {
-    ka::FixedJoint* joint = _mainRb->Object().AddComponent<ka::FixedJoint>();
-    Anchor(*joint, pos1, pos2, false);
+    AddJoint<ka::FixedJoint>(pos1, pos2, false);
     ka::SceneObject* marker = Context().CreateObject("MergeAnchor", &_connectedRb->Object());
     marker->GetTransform().SetLocalPosition(_connectedRb->GetTransform().InverseTransformPoint(pos2));
     _customAnchor = marker;
