@@ -27,7 +27,10 @@ constexpr float FixedStep = 0.02f;
 void BM_RopeChains(benchmark::State& state) {
     std::vector<std::vector<game::RopeSegment>> chains(Ropes);
     std::vector<std::vector<glm::vec2>> lines(Ropes);
-    for (int r = 0; r < Ropes; ++r) game::VerletChain::Hang(chains[static_cast<size_t>(r)], {static_cast<float>(r), 5}, Points, Spacing);
+    for (int r = 0; r < Ropes; ++r) {
+        game::VerletChain::Hang(chains[static_cast<size_t>(r)], {static_cast<float>(r), 5}, Points, Spacing);
+        game::VerletChain::Draw(chains[static_cast<size_t>(r)], lines[static_cast<size_t>(r)]);  // as a rope does when built
+    }
     long frame = 0, frames = 0;
     allocations = 0;
     for (auto _ : state) {
@@ -61,16 +64,19 @@ ka::RuntimeOptions Headless() {
 void BM_GameFrameWith100Ropes(benchmark::State& state) {
     ka::Runtime runtime(Headless());
     ka::Engine& engine = runtime.GetEngine();
+    game::MergeRope* last = nullptr;
     for (int r = 0; r < Ropes; ++r) {
-        const glm::vec2 top{static_cast<float>(r) * 3, 20};
+        const glm::vec2 top{static_cast<float>(r - Ropes / 2) * 3, 20};  // well within the world's edges
         ka::SceneObject* anchor = ka::Instantiate(engine, "Crate", top);
         anchor->GetComponent<game::Item>()->Freeze();
         ka::SceneObject* weight = ka::Instantiate(engine, "Crate", top + glm::vec2(3, -4));
         auto* rope = ka::Instantiate(engine, "MergeRope", glm::vec2(0))->GetComponent<game::MergeRope>();
         rope->SetMerge(*anchor->GetComponent<ka::RigidBody>(), *weight->GetComponent<ka::RigidBody>(), glm::vec3(top, 0),
                        glm::vec3(top + glm::vec2(3, -4), 0));
+        last = rope;
     }
     runtime.Loop().RunFrames(10);
+    const glm::vec2 before = last->Segments()[10].posNow;
     long frames = 0;
     allocations = 0;
     for (auto _ : state) {
@@ -80,6 +86,8 @@ void BM_GameFrameWith100Ropes(benchmark::State& state) {
         ++frames;
     }
     state.counters["allocs_per_frame"] = static_cast<double>(allocations.load()) / static_cast<double>(frames);
+    state.counters["swing"] = glm::distance(before, last->Segments()[10].posNow);  // not at rest
+    state.counters["ropes"] = last->IsInit() ? Ropes : 0;
 }
 BENCHMARK(BM_GameFrameWith100Ropes)->Unit(benchmark::kMillisecond);
 

@@ -25,7 +25,8 @@ public:
     static void Draw(const std::vector<RopeSegment>& points, std::vector<glm::vec2>& line);
 
 private:
-    static void Constrain(std::vector<RopeSegment>& points, float spacing, glm::vec2 start, glm::vec2 end);
+    // One neighbouring pair pulled back to `spacing`; a pinned first point stays put.
+    static void Constrain(RopeSegment& first, RopeSegment& second, float spacing, bool firstPinned);
 };
 
 }  // namespace game

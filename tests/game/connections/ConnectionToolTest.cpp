@@ -3,6 +3,7 @@
 // finds no second item, or only the first one again, joins nothing.
 #include "engine/physics/BoxCollider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "game/connections/ConnectionsFixture.h"
 #include "game/input/GrabController.h"
 #include "game/input/InputController.h"
@@ -73,6 +74,37 @@ TEST_F(ConnectionTool, ThePreviewLineRunsFromTheStartToTheFingerUntilItLifts) {
     Release();
     EXPECT_FALSE(Preview().Enabled());
     EXPECT_EQ(Merges().size(), 1u);
+}
+
+// Drawn where it runs, in its picture, and nowhere beside it.
+TEST_F(ConnectionTool, TheLineIsDrawnAlongTheConnectionAndNotBesideIt) {
+    auto sky = [&](glm::vec2 world) {
+        const glm::vec2 at = ScreenOf(world);
+        const ka::Color c = runtime->Render().PixelAt(static_cast<int>(at.x), static_cast<int>(at.y));
+        return c.b > c.r + 0.2f && c.b > 0.6f;
+    };
+    // The spring's coils show the sky between their turns; the other three are solid along the line.
+    for (const char* material : {"Rope", "Rod", "Weld"}) {
+        SCOPED_TRACE(material);
+        ka::SceneObject* a = Frozen("Crate", {-3, 4.5f});
+        ka::SceneObject* b = Frozen("Crate", {3, 4.5f});
+        Press(material);
+        game::Merge* merge = Connect({-3, 4.5f}, {3, 4.5f});
+        ASSERT_NE(merge, nullptr);
+        Seconds(1);
+        const std::vector<glm::vec2>& points = Line(merge)->Points;
+        for (float along : {0.2f, 0.4f, 0.6f, 0.8f}) {
+            const float at = along * static_cast<float>(points.size() - 1);
+            const size_t i = static_cast<size_t>(at);
+            const glm::vec2 p = glm::mix(points[i], points[i + 1], at - static_cast<float>(i));
+            EXPECT_FALSE(sky(p)) << "on the line at " << p.x;
+            EXPECT_TRUE(sky(p + glm::vec2(0, 0.4f))) << "above it at " << p.x;
+            EXPECT_TRUE(sky(p - glm::vec2(0, 0.4f))) << "below it at " << p.x;
+        }
+        a->GetComponent<game::Item>()->Delete();
+        b->GetComponent<game::Item>()->Delete();
+        Frames(2);
+    }
 }
 
 // Nothing joined, nothing left behind, and the next drag works.
