@@ -7,6 +7,12 @@
 #include "game/bodies/RagdollItem.h"
 #include "game/bodies/RagdollRobotItem.h"
 #include "game/core/AudioController.h"
+#include "game/connections/Merge.h"
+#include "game/connections/MergeController.h"
+#include "game/connections/MergeRope.h"
+#include "game/connections/MergeSpring.h"
+#include "game/connections/MergeSteelDistanse.h"
+#include "game/connections/MergeSteelFixed.h"
 #include "game/core/Game.h"
 #include "game/core/Settings.h"
 #include "game/creatures/LivingItem.h"
@@ -97,6 +103,12 @@ void RegisterGameTypes(ka::TypeRegistry& types) {
     ka::RegisterComponent<JetEngineItem, ThrusterItem>(types, "JetEngineItem");
     ka::RegisterComponent<SyringeItem, Item>(types, "SyringeItem");
     ka::RegisterComponent<LivingItem, Item>(types, "LivingItem");
+    ka::RegisterComponent<MergeController, ka::Component>(types, "MergeController");
+    ka::RegisterComponent<Merge, ka::Component>(types, "Merge");
+    ka::RegisterComponent<MergeRope, Merge>(types, "MergeRope");
+    ka::RegisterComponent<MergeSpring, Merge>(types, "MergeSpring");
+    ka::RegisterComponent<MergeSteelDistanse, Merge>(types, "MergeSteelDistanse");
+    ka::RegisterComponent<MergeSteelFixed, Merge>(types, "MergeSteelFixed");
 }
 
 }  // namespace game

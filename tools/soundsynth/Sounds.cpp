@@ -297,6 +297,52 @@ std::vector<float> Spawn() {
     return out;
 }
 
+// A connection pulled tight: a rope's fibres or a spring's wire creaking under load, a rough
+// run of little ticks through a wooden resonance, rising a touch in pitch as it takes the strain.
+std::vector<float> Creak() {
+    std::vector<float> out(Samples(0.32f));
+    Noise ticks(107);
+    Biquad wood(Kind::Bandpass, 520, 4.0f);
+    Biquad grain(Kind::Bandpass, 1400, 3.0f);
+    float next = 0, pulse = 0;
+    for (size_t i = 0; i < out.size(); ++i) {
+        const float t = Time(static_cast<int>(i));
+        // The stick-slip of fibre on fibre: ticks whose rate climbs from 40 to 90 a second.
+        next -= Glide(t, 40, 90, 0.25f) / Rate;
+        if (next <= 0) {
+            next = ticks.Uniform(0.7f, 1.3f);
+            pulse = ticks.Uniform(0.6f, 1.0f);
+        }
+        pulse *= 0.86f;
+        wood.Tune(Glide(t, 480, 640, 0.3f));
+        const float swell = std::min(t / 0.05f, 1.0f) * std::exp(-std::max(t - 0.18f, 0.0f) / 0.05f);
+        out[i] = swell * (wood.Process(pulse) + 0.4f * grain.Process(pulse * ticks.Next()));
+    }
+    FadeEnds(out, 0.005f, 0.04f);
+    Normalise(out, 0.7f);
+    return out;
+}
+
+// A connection let go: a sharp crack, the whip of the freed end through the air, and a short
+// twang of the rod or wire as it rings out.
+std::vector<float> Snap() {
+    std::vector<float> out(Samples(0.3f));
+    Noise noise(109);
+    Biquad crack(Kind::Highpass, 2500, 0.7f);
+    Biquad whip(Kind::Bandpass, 3000, 2.0f);
+    for (size_t i = 0; i < out.size(); ++i) {
+        const float t = Time(static_cast<int>(i));
+        const float n = noise.Next();
+        whip.Tune(Glide(t, 3500, 700, 0.12f));
+        const float twang = std::sin(TwoPi * Glide(t, 340, 300, 0.2f) * t) + 0.3f * std::sin(TwoPi * 910 * t);
+        out[i] = 1.4f * crack.Process(n) * Strike(t, 0.0003f, 0.005f) + 0.8f * whip.Process(n) * Strike(t, 0.004f, 0.04f) +
+                 0.35f * twang * Strike(t, 0.002f, 0.07f);
+    }
+    FadeEnds(out, 0, 0.04f);
+    Normalise(out, 0.8f);
+    return out;
+}
+
 }  // namespace
 
 std::vector<Sound> SynthesiseAll() {
@@ -306,6 +352,7 @@ std::vector<Sound> SynthesiseAll() {
         {"motor", Motor()},     {"splat", Splat()},       {"mine_click", MineClick()}, {"beep", Beep()},
         {"ui_click", UiClick()}, {"spawn", Spawn()},
         {"jet", Jet()},
+        {"creak", Creak()},     {"snap", Snap()},
     };
 }
 

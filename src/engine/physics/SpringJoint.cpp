@@ -18,8 +18,11 @@ b2Joint* SpringJoint::Create(b2World& world, const Frame& frame) {
     def.localAnchorA = frame.a->GetLocalPoint(frame.anchorA);
     def.localAnchorB = frame.b->GetLocalPoint(frame.anchorB);
     def.length = ConfiguredDistance(AutoConfigureDistance, Distance, frame);
+    // No upper limit in practice, yet a finite one: Box2D turns the limit's distance into a
+    // velocity, and the largest float turned so is infinite, which between two bodies that cannot
+    // be pushed (two frozen items) makes every number of theirs NaN.
     def.minLength = 0;
-    def.maxLength = b2_maxFloat;
+    def.maxLength = 2 * WorldExtent;
     return world.CreateJoint(&def);
 }
 

@@ -9,6 +9,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Ui.h"
+#include "game/connections/MergeController.h"
 #include "game/input/CameraController.h"
 #include "game/input/GrabController.h"
 #include "game/input/SelectController.h"
@@ -29,13 +30,32 @@ void InputController::Declare(ka::Fields<InputController>& f) {
         .Field("_selectController", &InputController::_selectController)
         .Field("_itemMenu", &InputController::_itemMenu)
         .Field("_spawnController", &InputController::_spawnController)
+        .Field("_mergeController", &InputController::_mergeController)
         .State("_isTouch", &InputController::_isTouch)
         .State("_isDoubleTouch", &InputController::_isDoubleTouch)
         .State("_isTouchItem", &InputController::_isTouchItem)
         .State("_startPosCamera", &InputController::_startPosCamera)
         .State("_isFirstTouchUI", &InputController::_isFirstTouchUI)
         .Field("_layerMask", &InputController::_layerMask)
-        .State("_isMergeConrollerActive", &InputController::_isMergeConrollerActive);
+        .State("_isMergeConrollerActive", &InputController::_isMergeConrollerActive)
+        .Method("OnClickMergeItem", &InputController::OnClickMergeItem)
+        .Method("OnClickDeleteMerge", &InputController::OnClickDeleteMerge)
+        .Method("OnClickCloseMergeItem", &InputController::OnClickCloseMergeItem);
+}
+
+void InputController::OnClickMergeItem(int material) {
+    _isMergeConrollerActive = true;
+    if (_mergeController) _mergeController->SetMergeMaterial(material);
+}
+
+void InputController::OnClickDeleteMerge() {
+    _isMergeConrollerActive = true;
+    if (_mergeController) _mergeController->SetDelegeMergeState();
+}
+
+void InputController::OnClickCloseMergeItem() {
+    _isMergeConrollerActive = false;
+    if (_mergeController) _mergeController->OnEndMergeState();
 }
 
 glm::vec2 InputController::WorldPoint(glm::vec2 screen) const {
@@ -112,12 +132,10 @@ void InputController::OnStartFirstTouch(const ka::InputCallbackContext&) {
         const glm::vec2 world = WorldPoint(screen);
         ka::Collider* hit = TouchRay(screen, _layerMask);
         _startPosCamera = CameraPosition();
-        if (hit) {
-            Make(_currentController, _currentOwner, _grabController.Get());
-            _isTouchItem = true;
-        } else {
-            Make(_currentController, _currentOwner, _cameraController.Get());
-        }
+        if (!hit) Make(_currentController, _currentOwner, _cameraController.Get());
+        else if (_isMergeConrollerActive) Make(_currentController, _currentOwner, _mergeController.Get());
+        else Make(_currentController, _currentOwner, _grabController.Get());
+        if (hit) _isTouchItem = true;
         if (_currentOwner) _currentController->StartTouch(world);
         _isTouch = true;
         return;

@@ -15,6 +15,7 @@ namespace game {
 class CameraController;
 class GrabController;
 class ItemMenu;
+class MergeController;
 class SelectController;
 class SpawnController;
 
@@ -33,6 +34,12 @@ public:
     glm::vec2 WorldPoint(glm::vec2 screen) const;
     // The first collider under the finger on the layers of the mask, or none.
     ka::Collider* TouchRay(glm::vec2 screen, int layerMask) const;
+
+    // The connections panel: a material or the delete mode switches the connection tool on, so
+    // that it rather than the grab gets touches on items; closing the panel switches it off.
+    void OnClickMergeItem(int material);
+    void OnClickDeleteMerge();
+    void OnClickCloseMergeItem();
 
     static void Declare(ka::Fields<InputController>& f);
 
@@ -59,6 +66,7 @@ private:
     ka::Ref<SelectController> _selectController;
     ka::Ref<ItemMenu> _itemMenu;
     ka::Ref<SpawnController> _spawnController;
+    ka::Ref<MergeController> _mergeController;
     std::unique_ptr<InputBus> _inputBus;
     bool _isTouch = false;
     bool _isDoubleTouch = false;

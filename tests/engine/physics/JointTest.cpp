@@ -2,6 +2,7 @@
 
 #include "engine/physics/DistanceJoint.h"
 #include "engine/physics/HingeJoint.h"
+#include "engine/physics/SpringJoint.h"
 #include "engine/physics/TargetJoint.h"
 
 namespace ka {
@@ -52,6 +53,24 @@ TEST_F(PhysicsTest, DistanceJointOneWayOrBothWays) {
         bob->Destroy();
         Run(1);
     }
+}
+
+// Two frozen items joined by a spring: neither can be pushed, and both stay where they are.
+TEST_F(PhysicsTest, ASpringBetweenTwoBodiesThatCannotBePushedLeavesThemFinite) {
+    SceneObject* a = Box("A", {-1, 2}, {0.5f, 0.5f}, true);
+    SceneObject* b = Box("B", {2, 2}, {0.5f, 0.5f}, true);
+    for (SceneObject* o : {a, b}) o->GetComponent<RigidBody>()->Kinematic = true;
+    auto* spring = a->AddComponent<SpringJoint>();
+    spring->ConnectedBody = b->GetComponent<RigidBody>();
+    spring->AutoConfigureConnectedAnchor = false;  // the connected body's centre
+    spring->Frequency = 2;
+    Run(10);
+    for (SceneObject* o : {a, b}) {
+        const glm::vec2 at = o->GetTransform().Position2D();
+        EXPECT_TRUE(std::isfinite(at.x) && std::isfinite(at.y)) << o->Name();
+    }
+    EXPECT_EQ(b->GetTransform().Position2D(), glm::vec2(2, 2));
+    EXPECT_NEAR(spring->Distance, 3, 1e-4f);
 }
 
 TEST_F(PhysicsTest, TargetJointDragsTowardsItsTarget) {
