@@ -5,8 +5,11 @@ namespace ka {
 
 class Engine;
 
-// Scenes are files under scenes/: {"objects": [...]} in the template format. A scene is built
-// whole before the old one goes, so a faulty file leaves the running scene as it was.
+// Scenes are files under scenes/: {"objects": [...]} in the template format. A scene may name a
+// "base" scene: it has the base's objects, an object of the same name overriding the base's as an
+// instance overrides a template (its keys replace, components merge by type, children by name),
+// and its other objects added after them. A scene is built whole before the old one goes, so a
+// faulty file leaves the running scene as it was.
 bool LoadSceneNow(Engine& engine, const std::string& name);  // logs the fault and gives false
 void InstallSceneLoader(Engine& engine);                     // Engine::LoadScene goes through LoadSceneNow
 

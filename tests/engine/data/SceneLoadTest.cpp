@@ -23,6 +23,45 @@ protected:
     }
 };
 
+TEST_F(Scenes, ASceneOnABaseOverridesObjectsByNameAndAddsItsOwn) {
+    Write("scenes/NightStreet.json", R"({"base": "Street", "objects": [
+        {"name": "LampA", "position": [5, 1], "components": [{"type": "DataProbe", "Label": "dim"}],
+         "children": [{"name": "Bulb", "active": false}, {"name": "Moth"}]},
+        {"name": "Moon", "components": [{"type": "DataProbe", "Target": "LampA/Moth"}]}
+    ]})");
+    Write("scenes/LateStreet.json", R"({"base": "NightStreet"})");
+    ASSERT_TRUE(LoadSceneNow(*engine, "LateStreet")) << LastLoggedError();
+    SceneObject* lamp = engine->Find("LampA");
+    ASSERT_NE(lamp, nullptr);
+    EXPECT_EQ(lamp->TemplateName(), "Lamp") << "what the override leaves alone stays";
+    EXPECT_FLOAT_EQ(lamp->GetTransform().Position().x, 5);
+    EXPECT_EQ(lamp->GetComponents<DataProbe>().size(), 1u) << "a component of a known type is merged, not added";
+    EXPECT_EQ(lamp->GetComponent<DataProbe>()->Label, "dim");
+    EXPECT_FALSE(engine->Find("LampA/Bulb")->ActiveSelf());
+    EXPECT_EQ(engine->Find("Moon")->GetComponent<DataProbe>()->Target.Get(), engine->Find("LampA/Moth"));
+    EXPECT_EQ(engine->Find("Watcher")->GetComponent<DataProbe>()->Target.Get(), engine->Find("LampA/Bulb"));
+    EXPECT_NE(engine->Find("LampOff"), nullptr);
+}
+
+TEST_F(Scenes, BadBasesAreRefusedNamingTheFile) {
+    const struct {
+        const char* file;
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"scenes/Loop.json", R"({"base": "Loop"})", "bases go round"},
+        {"scenes/Lost.json", R"({"base": "Nowhere"})", "scenes/Nowhere.json"},
+        {"scenes/Numbered.json", R"({"base": 3})", "expected the name of a scene"},
+        {"scenes/Escape.json", R"({"base": "../templates/Lamp"})", "plain relative name"},
+    };
+    for (const auto& c : cases) {
+        Write(c.file, c.text);
+        const std::string name = std::string(c.file).substr(7, std::string(c.file).size() - 12);
+        EXPECT_FALSE(LoadSceneNow(*engine, name)) << c.file;
+        EXPECT_NE(LastLoggedError().find(c.error), std::string::npos) << c.file << ": " << LastLoggedError();
+    }
+}
+
 TEST_F(Scenes, LoadBuildsTheObjectsWithReferencesAcrossRoots) {
     ASSERT_TRUE(LoadSceneNow(*engine, "Street")) << LastLoggedError();
     EXPECT_EQ(engine->SceneName(), "Street");
