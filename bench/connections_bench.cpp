@@ -6,7 +6,7 @@
 #include <cmath>
 #include <vector>
 
-#include "CountedAllocations.h"
+#include "AllocationCounter.h"
 #include "engine/automation/Runtime.h"
 #include "engine/core/Engine.h"
 #include "engine/data/Instantiate.h"

@@ -7,14 +7,12 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <unordered_map>
 #include <vector>
 
+#include "AllocationCounter.h"
 #include "StepTiming.h"
 #include "engine/automation/Runtime.h"
 #include "engine/core/Engine.h"
@@ -25,17 +23,6 @@
 #include "game/GameTypes.h"
 #include "game/bodies/RagdollItem.h"
 
-namespace {
-std::atomic<long> allocations{0};
-}  // namespace
-
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -150,6 +137,7 @@ using benchtiming::Median;
 using benchtiming::Seconds;
 
 void BM_Humans(benchmark::State& state) {
+    counting = true;  // only differences are read, so counting may run the whole time
     const int count = static_cast<int>(state.range(0));
     std::vector<double> ratios, rawTimes, engineTimes, shares;
     long balanceAllocations = 0, balanceSteps = 0;

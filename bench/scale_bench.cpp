@@ -14,14 +14,12 @@
 #include <box2d/box2d.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <string>
 #include <vector>
 
+#include "AllocationCounter.h"
 #include "engine/automation/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/Instantiate.h"
@@ -29,21 +27,6 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
 #include "game/GameTypes.h"
-
-namespace {
-std::atomic<size_t> allocations{0};
-}
-
-// Every allocation of the program is counted. GCC takes the malloc in a replaced operator new for
-// a mismatch with the free in the replaced delete; they are a pair.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void* operator new(std::size_t size) {
-    ++allocations;
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -213,6 +196,7 @@ void Compare(benchmark::State& state, Start start, bool withGadgets) {
     const int chunks = 30;
     std::vector<double> ratios, ratiosNoCcd, frames, stepFrames, noCcd;
     size_t allocated = 0;
+    counting = true;  // only differences are read
     for (auto _ : state) {
         for (int chunk = 0; chunk < chunks; ++chunk) {
             auto gameChunk = [&] {
