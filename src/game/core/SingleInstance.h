@@ -3,8 +3,9 @@
 
 namespace game {
 
-// The rule of the game's single instances (settings, sounds, ad pacing): the first live one serves
-// the whole run and survives scene loads; a copy that a later scene brings removes its object.
+// The rule of the game's single instances (settings, sounds, scene changes, ad pacing): the first
+// live one serves the whole run and survives scene loads; a copy that a later scene brings removes
+// its object.
 // Returns whether `self` is the one that serves.
 template <class T>
 bool TakeSingleInstance(T& self, T*& instance) {

@@ -3,6 +3,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Register.h"
 #include "engine/core/SceneObject.h"
+#include "game/core/SingleInstance.h"
 #include "game/ui/UiTweens.h"
 
 namespace game {
@@ -15,18 +16,9 @@ void SceneChanger::Declare(ka::Fields<SceneChanger>& f) {
         .Method("ChangeScene", &SceneChanger::ChangeScene, ka::NamesAScene);
 }
 
-void SceneChanger::Awake() {
-    if (Instanse && Instanse->IsAlive()) {
-        Object().Destroy();
-        return;
-    }
-    Instanse = this;
-    Object().DontDestroyOnLoad();
-}
+void SceneChanger::Awake() { TakeSingleInstance(*this, Instanse); }
 
-void SceneChanger::OnDestroy() {
-    if (Instanse == this) Instanse = nullptr;
-}
+void SceneChanger::OnDestroy() { ReleaseSingleInstance(*this, Instanse); }
 
 // The fade runs on real time: a scene left in slow motion must not stretch it, and a time scale
 // of nothing must not leave the screen black for good.
