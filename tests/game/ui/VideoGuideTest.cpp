@@ -16,7 +16,7 @@ using game::OverlayMotion;
 
 class VideoGuideTest : public testsupport::PlayFixture {
 protected:
-    static constexpr int pages = 5;
+    static constexpr int pages = 6;
 
     game::VideoGuide& TheGuide() { return *Screen("Guide").GetComponent<game::VideoGuide>(); }
     bool GuideShown() { return Screen("Guide").ActiveSelf(); }
@@ -95,8 +95,9 @@ TEST_F(VideoGuideTest, PagesStepInARingWithTitleClipAndDotsFollowing) {
         EXPECT_EQ(CurrentDots(), std::vector<int>{TheGuide().Index()});
         EXPECT_TRUE(Player().IsPlaying());
     }
-    EXPECT_EQ(right, (std::vector<int>{1, 2, 3, 4, 0}));
-    EXPECT_EQ(clips, (std::vector<std::string>{"GuidePinch", "GuideSelect", "GuideItemMenu", "GuideSlowMotion", "GuideSpawn"}));
+    EXPECT_EQ(right, (std::vector<int>{1, 2, 3, 4, 5, 0}));
+    EXPECT_EQ(clips, (std::vector<std::string>{"GuidePinch", "GuideSelect", "GuideItemMenu", "GuideConnections", "GuideSlowMotion",
+                                                  "GuideSpawn"}));
 
     TapElement("Guide/Panel/Left");
     EXPECT_EQ(TheGuide().Index(), pages - 1) << "left from the first page wraps to the last";
