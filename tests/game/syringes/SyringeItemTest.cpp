@@ -88,6 +88,13 @@ TEST_F(Syringe, AnythingButAHumanOrAnAnimalLeavesItFree) {
     EXPECT_FALSE(BodyOf(*syringe).Kinematic);
     EXPECT_EQ(syringe->Object().Parent(), nullptr);
     EXPECT_EQ(syringe->Object().Layer(), ka::Layers::Default);
+
+    game::RagdollItem* robot = SpawnHuman({4, 0}, "Robot");
+    game::SyringeItem* needle = SpawnSyringe("SyringeDeath", At(*robot, "Head"));
+    Seconds(1.5f + emptying);
+    EXPECT_FALSE(BodyOf(*needle).Kinematic) << "a robot takes no injection";
+    EXPECT_EQ(needle->Object().Parent(), nullptr);
+    EXPECT_FALSE(robot->IsDead());
 }
 
 // Deleting the body lets go of every syringe it took, and skips those already gone.
