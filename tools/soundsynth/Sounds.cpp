@@ -343,6 +343,38 @@ std::vector<float> Snap() {
     return out;
 }
 
+// A small animal pushing off: a soft, springy "boing" bending upward, quiet enough that a
+// field of rabbits reads as patter rather than noise.
+std::vector<float> Hop() {
+    std::vector<float> out(Samples(0.16f));
+    float phase = 0;
+    for (size_t i = 0; i < out.size(); ++i) {
+        const float t = Time(static_cast<int>(i));
+        const float wobble = 1 + 0.04f * std::sin(TwoPi * 28 * t);
+        phase += TwoPi * Glide(t, 180, 430, 0.07f) * wobble / Rate;
+        out[i] = (std::sin(phase) + 0.1f * std::sin(3 * phase)) * Strike(t, 0.006f, 0.05f);
+    }
+    FadeEnds(out, 0.002f, 0.03f);
+    Normalise(out, 0.45f);
+    return out;
+}
+
+// A needle going in and the plunger's first push: a tiny metallic tick over a short breath of air.
+std::vector<float> Inject() {
+    std::vector<float> out(Samples(0.2f));
+    Noise noise(61);
+    Biquad air(Kind::Bandpass, 5200, 1.2f);
+    for (size_t i = 0; i < out.size(); ++i) {
+        const float t = Time(static_cast<int>(i));
+        const float tick = (0.7f * std::sin(TwoPi * 3100 * t) + 0.3f * std::sin(TwoPi * 6900 * t)) * Strike(t, 0.0004f, 0.005f);
+        const float hiss = t > 0.02f ? air.Process(noise.Next()) * Strike(t - 0.02f, 0.03f, 0.05f) : air.Process(0);
+        out[i] = tick + 0.5f * hiss;
+    }
+    FadeEnds(out, 0, 0.03f);
+    Normalise(out, 0.55f);
+    return out;
+}
+
 }  // namespace
 
 std::vector<Sound> SynthesiseAll() {
@@ -353,6 +385,7 @@ std::vector<Sound> SynthesiseAll() {
         {"ui_click", UiClick()}, {"spawn", Spawn()},
         {"jet", Jet()},
         {"creak", Creak()},     {"snap", Snap()},
+        {"hop", Hop()},         {"inject", Inject()},
     };
 }
 

@@ -9,6 +9,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "game/syringes/SyringeItem.h"
+#include "game/weapons/WeaponEffects.h"
 
 namespace game {
 namespace {
@@ -36,6 +37,7 @@ void LivingItem::Declare(ka::Fields<LivingItem>& f) {
         .Field("_fireColor", &LivingItem::_fireColor)
         .Field("_maxForceBruise", &LivingItem::_maxForceBruise, impulses)
         .Field("_blood", &LivingItem::_blood)
+        .Field("_hopSound", &LivingItem::_hopSound)
         .State("CurrentClothesType", &LivingItem::_currentClothesType)
         .State("_hp", &LivingItem::_hp)
         .State("_isDead", &LivingItem::_isDead)
@@ -53,6 +55,7 @@ void LivingItem::Declare(ka::Fields<LivingItem>& f) {
 }
 
 void LivingItem::Start() {
+    _audio = GetComponent<ka::AudioSource>();
     StartLiving();
     if (_spriteRenderer) _picture = WoundPainter::MakePrivatePicture(*_spriteRenderer, _cachedPixels);
 }
@@ -89,6 +92,7 @@ void LivingItem::Hop() {
     if (!_rigidBody) return;
     const glm::vec2 dir = a == 0 && b == 0 ? glm::vec2(0) : glm::normalize(glm::vec2(a, b));
     _rigidBody->AddImpulse(dir * random.Range(_forceJumpMin, _forceJumpMax));
+    WeaponEffects::Sound(_audio.Get(), _hopSound);
     float tilt = std::fmod(_rigidBody->Rotation(), 360.0f);
     if (tilt < 0) tilt += 360;
     if (tilt >= 180) tilt -= 360;

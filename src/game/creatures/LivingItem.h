@@ -1,8 +1,10 @@
 #pragma once
 #include <memory>
+#include <string>
 #include <span>
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/Routine.h"
 #include "engine/physics/CollisionListener.h"
@@ -84,6 +86,8 @@ private:
     ka::Color _fireColor{0.12f, 0.08f, 0.06f, 1};
     float _maxForceBruise = 6;
     ka::Ref<ka::ParticleSystem> _blood;
+    std::string _hopSound;  // each push off the ground, or off the air
+    ka::Ref<ka::AudioSource> _audio;
     std::vector<ka::Color> _cachedPixels;
     ClotheType _currentClothesType = ClotheType::None;
     ka::RoutineHandle _livingRountine;

@@ -8,6 +8,7 @@
 #include "game/bodies/RagdollItem.h"
 #include "game/creatures/LivingItem.h"
 #include "game/syringes/Substance.h"
+#include "game/weapons/WeaponEffects.h"
 
 namespace game {
 namespace {
@@ -20,6 +21,7 @@ void SyringeItem::Declare(ka::Fields<SyringeItem>& f) {
         .Field("_substance", &SyringeItem::_substance)
         .Field("_timeInjection", &SyringeItem::_timeInjection, injectionTimes)
         .Field("_sprite", &SyringeItem::_sprite)
+        .Field("_stickSound", &SyringeItem::_stickSound)
         .State("_isInject", &SyringeItem::_isInject)
         .Check("", [](const SyringeItem& syringe) -> std::string {
             for (ka::Collider* collider : syringe.Object().GetComponentsInChildren<ka::Collider>(true))
@@ -30,6 +32,7 @@ void SyringeItem::Declare(ka::Fields<SyringeItem>& f) {
 
 void SyringeItem::Awake() {
     Item::Awake();
+    _audio = GetComponent<ka::AudioSource>();
     // The selection tint and the spawn shadow act on the syringe's own picture.
     if (!_sprite) return;
     _spriteRenderer = _sprite;
@@ -49,6 +52,7 @@ void SyringeItem::Stick(ka::Collider& limb) {
         _rigidBody->SetVelocity({0, 0});
         _rigidBody->SetAngularVelocity(0);
     }
+    WeaponEffects::Sound(_audio.Get(), _stickSound);
     Object().SetLayer("Syringe");
     Object().SetParent(&limb.Object(), true);
     if (!_substance) return;

@@ -1,4 +1,7 @@
 #pragma once
+#include <string>
+
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/CollisionListener.h"
@@ -41,6 +44,8 @@ private:
     ka::Ref<ka::SceneObject> _substance;
     float _timeInjection = 2;
     ka::Ref<ka::SpriteRenderer> _sprite;
+    std::string _stickSound;  // the needle going in
+    ka::Ref<ka::AudioSource> _audio;
     bool _isInject = false;
 };
 

@@ -1,6 +1,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/audio/Mixer.h"
 #include "support/RefusedAtLoad.h"
 #include "CreaturesFixture.h"
 
@@ -57,6 +58,19 @@ TEST_F(Hopping, ItHopsByItselfAtItsPaceFacingTheWayItJumps) {
     }
     EXPECT_GT(left, 0);
     EXPECT_GT(right, 0);
+}
+
+// Every push off is heard: a shipped rabbit in silence makes its hop sound within its longest pause.
+TEST_F(Hopping, ARabbitsHopIsHeard) {
+    SpawnCreature("Rabbit", {0, 0.3f});
+    ka::Mixer& mixer = Context().Get<ka::Mixer>();
+    mixer.StopAll();
+    int heard = 0;
+    for (int frame = 0; frame < 3 * 60 && heard == 0; ++frame) {
+        Frames(1);
+        heard = mixer.VoiceCount();
+    }
+    EXPECT_EQ(heard, 1);
 }
 
 // On its back (a tilt of 130 degrees or more either way) it twists itself counterclockwise.

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "support/RefusedAtLoad.h"
+#include "engine/audio/Mixer.h"
 #include "engine/physics/RigidBody.h"
 #include "SyringesFixture.h"
 
@@ -21,8 +22,11 @@ TEST_F(Syringe, ItSticksInAHumanLimbAtOnceEmptiesAfterASecondAndOnlyThenInjects)
     game::RagdollItem* body = SpawnHuman({0, 0});
     // The head, which no other limb overlaps: every limb the needle enters at once is an injection.
     ka::SceneObject& head = LimbObject(*body, "Head");
+    ka::Mixer& mixer = Context().Get<ka::Mixer>();
+    mixer.StopAll();
     game::SyringeItem* syringe = SpawnSyringe("SyringeDeath", At(*body, "Head"));
     Frames(2);
+    EXPECT_EQ(mixer.VoiceCount(), 1) << "the needle going in is heard";
     EXPECT_TRUE(BodyOf(*syringe).Kinematic);
     EXPECT_EQ(syringe->Object().Layer(), Layer("Syringe"));
     EXPECT_EQ(syringe->Object().Parent(), &head);
