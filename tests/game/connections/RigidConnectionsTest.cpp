@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "engine/physics/SpringJoint.h"
+#include "game/items/ICommand.h"
+#include "game/machines/PropellerMechanismItem.h"
 #include "game/connections/ConnectionsFixture.h"
 
 namespace {
@@ -113,6 +115,39 @@ TEST_F(RigidConnections, AWeldHoldsTwoItemsAsOneWhileThrown) {
     }
     EXPECT_LT(drift, 0.05f);
     EXPECT_LT(turn, 2.0f);
+}
+
+// A contraption: a propeller welded under a crate carries it up at full power; at none the two
+// fall together.
+TEST_F(RigidConnections, APropellerWeldedUnderACrateLiftsItAtFullPowerAndNotAtNone) {
+    for (const float power : {1.0f, 0.0f}) {
+        SCOPED_TRACE("power " + std::to_string(power));
+        Pause();
+        ka::SceneObject* propellerObject = Spawn("Propeller", {-2, 3});
+        ka::SceneObject* crate = Spawn("Crate", {-2, 3.8f});
+        Frames(1);
+        game::Merge* weld = Make("Weld", {-2, 3}, {-2, 3.6f});
+        ASSERT_NE(weld, nullptr);
+        auto* propeller = propellerObject->GetComponent<game::PropellerMechanismItem>();
+        game::ICommand& command = *propeller->AdditionalCommand().at(0);
+        command.Execute();
+        command.OnChangeSlider(power);
+        command.OnAcceptSlider();
+        propeller->Activate();
+        Play();
+        Seconds(0.1f);
+        const float start = At(crate).y;
+        Seconds(1);
+        if (power > 0) {
+            EXPECT_GT(At(crate).y - start, 0.5f) << "full power carries the crate up";
+        } else {
+            EXPECT_LT(At(crate).y - start, -0.5f) << "no power lets both fall";
+        }
+        EXPECT_LT(glm::distance(At(crate).x, -2.0f), 0.5f) << "the weld keeps the crate over its propeller";
+        propeller->Delete();
+        crate->Destroy();
+        Frames(1);
+    }
 }
 
 // Turned or moved by hand while paused, welded items stay as the player left them; springs and
