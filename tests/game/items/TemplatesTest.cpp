@@ -55,7 +55,8 @@ TEST_P(TemplatePiece, BuildsOnItsOwn) {
 
 INSTANTIATE_TEST_SUITE_P(Templates, TemplatePiece,
                          ::testing::Values("RoundProp", "BloodBurst", "InventoryButton", "ItemMenuAction",
-                                           "ItemMenuCommand"));
+                                           "ItemMenuCommand", "MapCard", "MergeCloseButton", "MapRooftops",
+                                           "MapHills"));
 
 class Map : public ItemsFixture {};
 
