@@ -30,7 +30,7 @@ void AudioController::OnDestroy() { ReleaseSingleInstance(*this, Instase); }
 void AudioController::PlaySound(const ka::Ref<ka::AudioSource>& source, float basePitch) {
     if (!source) return;
     // Read now, not cached: a slider moved a moment ago counts for this very sound.
-    source->Volume = Settings::Instanse ? Settings::Instanse->Sound() : 1.0f;
+    source->Volume = Settings::PlayerVolume();
     source->Pitch = basePitch + MinPitchLift + Context().Rng().Value() * (MaxPitchLift - MinPitchLift);
     source->PlayOneShot(source->Clip);
 }

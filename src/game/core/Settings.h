@@ -25,6 +25,8 @@ public:
     float ScaleTime() const { return _cachedScaleTime; }
     void SetScaleTime(float value);
     float Sound() const { return _cachedSound; }
+    // The volume every game sound plays at: the stored one, or full before any settings exist.
+    static float PlayerVolume() { return Instanse ? Instanse->Sound() : 1.0f; }
     void SetSound(float value);
     bool PostProcessing() const;
     void SetPostProcessing(bool value);

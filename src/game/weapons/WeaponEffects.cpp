@@ -14,10 +14,6 @@ void WeaponEffects::Play(ka::ParticleSystem* effect) {
     for (ka::ParticleSystem* part : effect->Object().GetComponentsInChildren<ka::ParticleSystem>()) part->Play();
 }
 
-namespace {
-float Volume() { return Settings::Instanse ? Settings::Instanse->Sound() : 1.0f; }
-}  // namespace
-
 void WeaponEffects::Stop(ka::ParticleSystem* effect) {
     if (!effect) return;
     for (ka::ParticleSystem* part : effect->Object().GetComponentsInChildren<ka::ParticleSystem>()) part->Stop();
@@ -25,7 +21,7 @@ void WeaponEffects::Stop(ka::ParticleSystem* effect) {
 
 void WeaponEffects::Sound(ka::AudioSource* source, const std::string& clip) {
     if (!source || clip.empty()) return;
-    source->PlayOneShot(clip, Volume());
+    source->PlayOneShot(clip, Settings::PlayerVolume());
 }
 
 void WeaponEffects::Loop(ka::AudioSource* source, const std::string& clip, bool on) {
@@ -36,7 +32,7 @@ void WeaponEffects::Loop(ka::AudioSource* source, const std::string& clip, bool 
     }
     source->Clip = clip;
     source->Loop = true;
-    source->Volume = Volume();
+    source->Volume = Settings::PlayerVolume();
     if (!source->IsPlaying()) source->Play();
 }
 
