@@ -12,6 +12,7 @@
 #include "engine/data/SceneLoader.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/platform/LinkOpener.h"
 #include "engine/platform/LocalAdService.h"
 #include "engine/render/Renderer.h"
 #include "engine/store/KeyValueStore.h"
@@ -94,6 +95,7 @@ Runtime::Runtime(const RuntimeOptions& options) : _options(options) {
     engine.Emplace<UiTouchBridge>(input, ui);
     engine.Emplace<Tweens>();
     engine.Emplace<AdService, LocalAdService>();
+    engine.Emplace<LinkOpener>(options.headless ? LinkOpening::StartsNothing : LinkOpening::StartsPrograms);
     if (!options.headless) _audioOpen = mixer.Open();
     if (!_audioOpen) engine.Emplace<SilentAudio>(mixer);
     _loop = std::make_unique<GameLoop>(engine, options.headless ? std::optional<float>(options.headlessFrameTime) : std::nullopt);

@@ -26,7 +26,7 @@ bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
 
 #if defined(__linux__) && !defined(__ANDROID__)
 // The address goes to xdg-open as a single argument, so nothing in it is ever read by a shell.
-bool LaunchWithSystem(const std::vector<std::string>& argv) {
+bool LaunchWithSystem(const std::vector<std::string>& argv, LaunchEnded ended) {
     std::vector<char*> pointers;
     for (const std::string& arg : argv) pointers.push_back(const_cast<char*>(arg.c_str()));
     pointers.push_back(nullptr);
@@ -37,23 +37,24 @@ bool LaunchWithSystem(const std::vector<std::string>& argv) {
         return false;
     }
     // Reaped on the side, so the frame never waits for the browser to come up.
-    std::thread([child] { ::waitpid(child, nullptr, 0); }).detach();
+    std::thread([child, ended = std::move(ended)] {
+        ::waitpid(child, nullptr, 0);
+        ended();
+    }).detach();
     return true;
 }
 #else
-bool LaunchWithSystem(const std::vector<std::string>& argv) {
-    if (SDL_OpenURL(argv.back().c_str()) == 0) return true;
-    std::cerr << "OpenLink: cannot open the address: " << SDL_GetError() << "\n";
-    return false;
+bool LaunchWithSystem(const std::vector<std::string>& argv, const LaunchEnded& ended) {
+    const bool opened = SDL_OpenURL(argv.back().c_str()) == 0;
+    if (!opened) std::cerr << "OpenLink: cannot open the address: " << SDL_GetError() << "\n";
+    ended();  // the system took it over at once
+    return opened;
 }
 #endif
 
-LinkLauncher& CurrentLauncher() {
-    static LinkLauncher launcher = LaunchWithSystem;
-    return launcher;
-}
-
 }  // namespace
+
+LinkLauncher SystemLinkLauncher() { return LaunchWithSystem; }
 
 bool IsOpenableLink(std::string_view url) {
     std::string_view rest;
@@ -67,18 +68,35 @@ bool IsOpenableLink(std::string_view url) {
     });
 }
 
-bool OpenLink(std::string_view url) {
+LinkOpener::LinkOpener(LinkOpening opening, LinkLauncher launcher, Clock clock)
+    : _opening(opening), _clock(std::move(clock)) {
+    SetLauncher(std::move(launcher));
+}
+
+void LinkOpener::SetLauncher(LinkLauncher launcher) { _launcher = launcher ? std::move(launcher) : SystemLinkLauncher(); }
+
+bool LinkOpener::Open(std::string_view url) {
     if (!IsOpenableLink(url)) {
         std::cerr << "OpenLink: refused an address that is not a plain http(s) link\n";
         return false;
     }
-    return CurrentLauncher()({"xdg-open", std::string(url)});
-}
-
-LinkLauncher SetLinkLauncher(LinkLauncher launcher) {
-    LinkLauncher previous = std::move(CurrentLauncher());
-    CurrentLauncher() = launcher ? std::move(launcher) : LinkLauncher(LaunchWithSystem);
-    return previous;
+    const auto now = _clock();
+    // Taps on the same button in quick succession are one wish; each renews the window.
+    const bool repeated = url == _lastAsked && now - _lastAskedAt < RepeatWindow;
+    _lastAsked = url;
+    _lastAskedAt = now;
+    if (repeated) return false;
+    if (_opening == LinkOpening::StartsNothing) {
+        if (_withheldCount++ == 0) std::cerr << "OpenLink: this run starts no programs; links are not opened\n";
+        _lastWithheld = url;
+        return false;
+    }
+    if (_underWay->load() && now - _launchedAt < LaunchPatience) return false;
+    _underWay->store(true);
+    _launchedAt = now;
+    if (_launcher({"xdg-open", std::string(url)}, [underWay = _underWay] { underWay->store(false); })) return true;
+    _underWay->store(false);
+    return false;
 }
 
 }  // namespace ka

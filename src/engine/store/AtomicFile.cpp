@@ -1,9 +1,11 @@
 #include "engine/store/AtomicFile.h"
 
-#include <cerrno>
+#include <algorithm>
 #include <atomic>
-#include <cstdlib>
+#include <cerrno>
+#include <chrono>
 #include <cstring>
+#include <optional>
 
 #include <fcntl.h>
 #include <signal.h>
@@ -13,6 +15,9 @@ namespace ka {
 namespace {
 
 constexpr const char* TempMark = ".tmp-";
+// A write takes milliseconds; a temporary file older than this is left over whatever its pid says,
+// which a later process may have been given.
+constexpr auto WriteUnderWayAtMost = std::chrono::minutes(1);
 
 std::string Describe(const char* what, const std::filesystem::path& path) {
     return std::string(what) + " " + path.string() + ": " + std::strerror(errno);
@@ -39,6 +44,17 @@ bool SyncFolder(const std::filesystem::path& folder) {
     return synced;
 }
 
+// The pid in the rest of a temporary file's name, "<pid>-<write>"; none for a name of another shape.
+std::optional<long> WriterOf(std::string_view rest) {
+    const std::size_t dash = rest.find('-');
+    const auto digits = [](std::string_view part) {
+        return !part.empty() && part.size() <= 18 &&
+               std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+    };
+    if (dash == std::string_view::npos || !digits(rest.substr(0, dash)) || !digits(rest.substr(dash + 1))) return std::nullopt;
+    return std::stol(std::string(rest.substr(0, dash)));
+}
+
 }  // namespace
 
 std::filesystem::path AtomicTempPath(const std::filesystem::path& file) {
@@ -51,14 +67,19 @@ std::filesystem::path AtomicTempPath(const std::filesystem::path& file) {
 int RemoveLeftoverTempFiles(const std::filesystem::path& file) {
     const std::string prefix = file.filename().string() + TempMark;
     const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    const auto now = std::filesystem::file_time_type::clock::now();
     int removed = 0;
     std::error_code ec;
     for (auto it = std::filesystem::directory_iterator(folder, ec); !ec && it != std::filesystem::directory_iterator();
          it.increment(ec)) {
         const std::string name = it->path().filename().string();
         if (name.compare(0, prefix.size(), prefix) != 0) continue;
-        const long pid = std::strtol(name.c_str() + prefix.size(), nullptr, 10);
-        if (pid <= 0 || (::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH)) {
+        const std::optional<long> pid = WriterOf(std::string_view(name).substr(prefix.size()));
+        if (!pid) continue;
+        std::error_code unknown;
+        const auto written = std::filesystem::last_write_time(it->path(), unknown);
+        const bool old = !unknown && now - written > WriteUnderWayAtMost;
+        if (old || *pid == ::getpid() || (::kill(static_cast<pid_t>(*pid), 0) != 0 && errno == ESRCH)) {
             std::error_code ignored;
             if (std::filesystem::remove(it->path(), ignored)) ++removed;
         }

@@ -20,8 +20,10 @@ using AtomicWriteHook = std::function<void(AtomicWriteStep)>;
 // A fresh temporary file beside `file` for one write: named after the process and the write, so
 // that two running copies of the game never write into each other's. A kill can leave it behind.
 std::filesystem::path AtomicTempPath(const std::filesystem::path& file);
-// Removes the temporary files beside `file` that processes no longer running left behind, and
-// returns how many it removed. Those of running processes may be writes under way.
+// Removes the temporary files beside `file` that writes left behind, and returns how many it
+// removed: those of processes no longer running, of this process (an earlier one with its pid),
+// and any older than a minute whatever their pid, since pids are given out again. Only a fresh
+// one of another running process is kept: that may be a write under way in a second copy.
 int RemoveLeftoverTempFiles(const std::filesystem::path& file);
 
 // Replaces `file` with `contents` so that at any moment the file is either whole and old or

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -70,6 +71,29 @@ bool DecodeEntry(const nlohmann::json& entry, StoreValue& value) {
     return false;
 }
 
+// Where the object the text opens with closes (just past its brace), found by its brackets and
+// strings alone; npos when the text does not open with an object or it never closes.
+std::size_t EndOfLeadingObject(std::string_view text) {
+    std::size_t at = text.find_first_not_of(" \t\r\n");
+    if (at == std::string_view::npos || text[at] != '{') return std::string_view::npos;
+    int depth = 0;
+    bool inString = false;
+    for (; at < text.size(); ++at) {
+        const char c = text[at];
+        if (inString) {
+            if (c == '\\') ++at;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '{' || c == '[') {
+            ++depth;
+        } else if ((c == '}' || c == ']') && --depth == 0) {
+            return at + 1;
+        }
+    }
+    return std::string_view::npos;
+}
+
 }  // namespace
 
 bool EncodeStoreValues(const StoreValues& values, std::string& text, std::string& error) {
@@ -89,14 +113,28 @@ bool EncodeStoreValues(const StoreValues& values, std::string& text, std::string
 }
 
 bool DecodeStoreValues(std::string_view text, StoreValues& values, std::string& error) {
+    values.clear();
     if (const auto line = LineNestingTooDeep(text)) {
         error = "nests deeper than " + std::to_string(MaxJsonDepth) + " levels at line " + std::to_string(*line);
         return false;
     }
-    const nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
+    std::vector<std::string> faults;
+    // The parser would take a NUL for the end of the text and read a cut file as whole.
+    if (const std::size_t nul = text.find('\0'); nul != std::string_view::npos) {
+        faults.push_back("a NUL byte at byte " + std::to_string(nul));
+        text = text.substr(0, nul);
+    }
+    nlohmann::json document = nlohmann::json::parse(text, nullptr, false);
     if (document.is_discarded()) {
-        error = "not valid JSON";
-        return false;
+        // A whole document followed by something else (the tail of a longer file written over,
+        // say) still holds what was saved; anything less sure is not guessed at.
+        const std::size_t end = EndOfLeadingObject(text);
+        if (end != std::string_view::npos) document = nlohmann::json::parse(text.substr(0, end), nullptr, false);
+        if (document.is_discarded()) {
+            error = faults.empty() ? "not valid JSON" : faults.front() + ", and the text before it is not valid JSON";
+            return false;
+        }
+        faults.push_back("something after the document at byte " + std::to_string(end));
     }
     if (!document.is_object() || document.value("version", nlohmann::json()) != FormatVersion) {
         error = "expected an object with \"version\": " + std::to_string(FormatVersion);
@@ -107,17 +145,20 @@ bool DecodeStoreValues(std::string_view text, StoreValues& values, std::string& 
         error = "expected an object \"entries\"";
         return false;
     }
-    StoreValues decoded;
+    std::size_t badEntries = 0;
     for (const auto& [key, entry] : entries->items()) {
         StoreValue value;
-        if (!DecodeEntry(entry, value)) {
-            error = "entry \"" + key + "\": expected {\"int\": a 32-bit integer} or {\"float\": a number}";
-            return false;
+        if (DecodeEntry(entry, value)) {
+            values.emplace(key, value);
+        } else if (badEntries++ == 0) {
+            faults.push_back("entry " + Preview(key) + ": expected {\"int\": a 32-bit integer} or {\"float\": a number}");
         }
-        decoded.emplace(key, value);
     }
-    values = std::move(decoded);
-    return true;
+    if (badEntries > 1) faults.push_back(std::to_string(badEntries - 1) + " more bad entries");
+    if (faults.empty()) return true;
+    error.clear();
+    for (const std::string& fault : faults) error += (error.empty() ? "" : "; ") + fault;
+    return false;
 }
 
 }  // namespace ka

@@ -1,11 +1,8 @@
 #include "game/core/Settings.h"
 
-#include <sstream>
-
 #include "engine/core/Engine.h"
 #include "engine/core/FieldRange.h"
 #include "engine/core/Finite.h"
-#include "engine/core/Log.h"
 #include "engine/core/Register.h"
 #include "engine/core/SceneObject.h"
 #include "engine/store/KeyValueStore.h"
@@ -23,16 +20,6 @@ constexpr const char* postProcessingKey = "PP";
 constexpr ka::FieldRange zoomRange{0.0f, 1000.0f};
 constexpr ka::FieldRange scaleTimeRange{0.0f, 1.0f};
 constexpr ka::FieldRange soundRange{0.0f, 1.0f};
-
-// A stored value outside its range (NaN and infinity are) falls back to the default, once said.
-float Stored(const ka::KeyValueStore& store, const char* key, float fallback, ka::FieldRange range) {
-    const float value = store.GetFloat(key, fallback);
-    if (range.Holds(value)) return value;
-    std::ostringstream line;
-    line << "settings: " << key << " is " << value << ", outside " << range.min << " to " << range.max << "; using " << fallback;
-    ka::LogWarning(line.str());
-    return fallback;
-}
 
 // A value from a slider or code: NaN keeps the current one, others are brought into range.
 float Sanitised(float value, float current, ka::FieldRange range) { return ka::ClampFinite(value, range.min, range.max, current); }
@@ -65,9 +52,9 @@ void Settings::Awake() {
 
 void Settings::Start() {
     if (Instanse != this) return;
-    _cachedZoomSensativity = Stored(Store(), zoomKey, StartZoomSensativity, zoomRange);
-    _cachedSound = Stored(Store(), soundKey, StartSound, soundRange);
-    _cachedScaleTime = Stored(Store(), scaleTimeKey, StartScaleTime, scaleTimeRange);
+    _cachedZoomSensativity = Store().GetFloatInRange(zoomKey, StartZoomSensativity, zoomRange);
+    _cachedSound = Store().GetFloatInRange(soundKey, StartSound, soundRange);
+    _cachedScaleTime = Store().GetFloatInRange(scaleTimeKey, StartScaleTime, scaleTimeRange);
 }
 
 void Settings::OnDestroy() { ReleaseSingleInstance(*this, Instanse); }

@@ -159,7 +159,7 @@ void UIControllerMenu::OnClickMap(const std::string& sceneName) {
     if (SceneChanger::Instanse) SceneChanger::Instanse->ChangeScene(sceneName);
 }
 
-void UIControllerMenu::OnClickRateUp(const std::string& url) { ka::OpenLink(url); }
+void UIControllerMenu::OnClickRateUp(const std::string& url) { Context().Get<ka::LinkOpener>().Open(url); }
 
 void UIControllerMenu::OnClick() { EventBus::OnClick.Invoke(); }
 

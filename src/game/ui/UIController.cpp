@@ -140,7 +140,7 @@ void UIController::OnClickCloseGuide() {
 }
 
 void UIController::OnClickRateUp(const std::string& url) {
-    if (ka::IsOpenableLink(url)) ka::OpenLink(url);
+    if (ka::IsOpenableLink(url)) Context().Get<ka::LinkOpener>().Open(url);
 }
 
 void UIController::OnClickExit() {

@@ -1,5 +1,3 @@
-#include "engine/store/KeyValueStore.h"
-
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -8,36 +6,16 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <gtest/gtest.h>
-
-#include "support/TempFolder.h"
+#include "StoreFixture.h"
 
 namespace ka {
 namespace {
 
 using testsupport::ReadText;
-using testsupport::TempFolder;
 using testsupport::WriteText;
 
-class KeyValueStoreTest : public testing::Test {
-protected:
-    std::filesystem::path File() const { return _folder.Path() / KeyValueStore::FileName; }
-    std::filesystem::path Aside(int n) const {
-        std::filesystem::path aside = File();
-        return aside += ".corrupt-" + std::to_string(n);
-    }
-
-    // Temporary files of writes, finished or not, beside the store's file.
-    std::vector<std::filesystem::path> TempFiles() const {
-        std::vector<std::filesystem::path> found;
-        const std::string prefix = std::string(KeyValueStore::FileName) + ".tmp";
-        for (const auto& entry : std::filesystem::directory_iterator(_folder.Path()))
-            if (entry.path().filename().string().rfind(prefix, 0) == 0) found.push_back(entry.path());
-        return found;
-    }
-
-    TempFolder _folder;
-};
+using namespace std::string_view_literals;
+using KeyValueStoreTest = StoreFixture;
 
 TEST_F(KeyValueStoreTest, SavedValuesSurviveARestartWithTheirTypes) {
     {
@@ -171,14 +149,15 @@ TEST_F(KeyValueStoreTest, AHalfWrittenTemporaryFileIsIgnored) {
 
 struct CorruptCase {
     const char* name;
-    const char* text;
+    std::string_view text;
 };
 
 class KeyValueStoreCorruptTest : public KeyValueStoreTest,
                                  public testing::WithParamInterface<CorruptCase> {};
 
+// Nothing in these can be trusted: the whole file goes aside and the store starts empty.
 TEST_P(KeyValueStoreCorruptTest, GivesDefaultsAndSetsTheFileAsideBeforeSaving) {
-    const std::string damaged = GetParam().text;
+    const std::string damaged(GetParam().text);
     WriteText(File(), damaged);
 
     testing::internal::CaptureStderr();
@@ -206,14 +185,9 @@ INSTANTIATE_TEST_SUITE_P(
         CorruptCase{"NotAnObject", "[1, 2]"},
         CorruptCase{"UnknownVersion", R"({"version": 2, "entries": {}})"},
         CorruptCase{"NoEntries", R"({"version": 1})"},
-        CorruptCase{"IntHoldingText", R"({"version": 1, "entries": {"PP": {"int": "1"}}})"},
-        CorruptCase{"IntHoldingFraction", R"({"version": 1, "entries": {"PP": {"int": 0.5}}})"},
-        CorruptCase{"IntTooLarge", R"({"version": 1, "entries": {"PP": {"int": 4294967296}}})"},
-        CorruptCase{"FloatHoldingBool", R"({"version": 1, "entries": {"SOUND": {"float": true}}})"},
-        CorruptCase{"FloatTooLarge", R"({"version": 1, "entries": {"SOUND": {"float": 1e300}}})"},
-        CorruptCase{"UntypedValue", R"({"version": 1, "entries": {"SOUND": 0.5}})"},
-        CorruptCase{"UnknownType", R"({"version": 1, "entries": {"SOUND": {"double": 0.5}}})"},
-        CorruptCase{"TwoTypes", R"({"version": 1, "entries": {"PP": {"int": 1, "float": 1}}})"},
+        CorruptCase{"NulBeforeTheDocument", "\0{\"version\": 1, \"entries\": {}}"sv},
+        CorruptCase{"NulInsideTheDocument", "{\"version\": 1, \"entries\": {\"PP\": {\"int\": 0}\0}}"sv},
+        CorruptCase{"GarbageBeforeTheDocument", "x{\"version\": 1, \"entries\": {}}"},
         CorruptCase{"NestedTooDeep", "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["
                                      "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["
                                      "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[["}),
@@ -264,22 +238,21 @@ TEST_F(KeyValueStoreTest, TwoProcessesSavingAtOnceNeverFailEachOther) {
     EXPECT_GE(lastSeen, 1) << "the last save to land holds its copy's final value";
 }
 
-TEST_F(KeyValueStoreTest, AFailingSaveIsReportedOnceUntilOneSucceeds) {
+TEST_F(KeyValueStoreTest, AFailingSaveIsReportedOncePerRun) {
     KeyValueStore store(_folder.Path());
     const auto failures = [&](int count) {
-        testing::internal::CaptureStderr();
-        for (int i = 0; i < count; ++i) EXPECT_FALSE(store.Save());
-        const std::string said = testing::internal::GetCapturedStderr();
-        return std::count(said.begin(), said.end(), '\n');
+        return LinesSaid([&] {
+            for (int i = 0; i < count; ++i) EXPECT_FALSE(store.Save());
+        });
     };
     // A folder where the file should be: the rename over it fails.
     std::filesystem::create_directories(File() / "in-the-way");
-    EXPECT_EQ(failures(5), 1);
+    EXPECT_EQ(failures(5), 1u);
     std::filesystem::remove_all(File());
     EXPECT_TRUE(store.Save());
     std::filesystem::remove(File());
     std::filesystem::create_directories(File() / "in-the-way");
-    EXPECT_EQ(failures(3), 1) << "a new failing streak is said again";
+    EXPECT_EQ(failures(3), 0u) << "a folder that fails now and then must not say so each time";
     EXPECT_TRUE(TempFiles().empty()) << "a failed write removes its temporary file";
 }
 

@@ -55,33 +55,36 @@ struct OutOfRange {
     const char* key;
     float value;
     float (Settings::*read)() const;
-    float fallback;  // the template's start value
+    float expected;  // clamped into range; the template's start value for no number at all
 };
 
 // The store keeps NaN and infinity as they were set; a hand-edited or damaged file can hold
-// anything. None of it may reach the camera or the clock.
-TEST_F(SettingsTest, StoredValuesOutsideTheirRangeFallBackToTheDefaultsWithOneLineEach) {
+// anything. None of it may reach the camera or the clock, and it is said on one start only.
+TEST_F(SettingsTest, StoredValuesOutsideTheirRangeAreClampedAndSavedWithOneLineEach) {
     const OutOfRange cases[] = {
         {"ZOOMSENSATIVITY", nan, &Settings::ZoomSensativity, 1.5f},
         {"ZOOMSENSATIVITY", inf, &Settings::ZoomSensativity, 1.5f},
-        {"ZOOMSENSATIVITY", -2, &Settings::ZoomSensativity, 1.5f},
+        {"ZOOMSENSATIVITY", -2, &Settings::ZoomSensativity, 0},
         {"SCALETIME", -inf, &Settings::ScaleTime, 0.25f},
-        {"SCALETIME", 7, &Settings::ScaleTime, 0.25f},
-        {"SOUND", 1e30f, &Settings::Sound, 0.8f},
+        {"SCALETIME", 7, &Settings::ScaleTime, 1},
+        {"SOUND", 1e30f, &Settings::Sound, 1},
     };
     for (const OutOfRange& c : cases) {
         SCOPED_TRACE(std::string(c.key) + " = " + std::to_string(c.value));
         Context().Get<ka::KeyValueStore>().SetFloat(c.key, c.value);
-        Settings::Instanse->Object().Destroy();
-        Frames(1);
-        testing::internal::CaptureStderr();
-        Load("CoreTest");
-        Frames(1);
-        const std::string said = testing::internal::GetCapturedStderr();
-        EXPECT_FLOAT_EQ((Settings::Instanse->*c.read)(), c.fallback);
-        size_t lines = 0;
-        for (size_t at = said.find(c.key); at != std::string::npos; at = said.find(c.key, at + 1)) ++lines;
-        EXPECT_EQ(lines, 1u) << said;
+        for (const std::size_t expectedLines : {1u, 0u}) {
+            Settings::Instanse->Object().Destroy();
+            Frames(1);
+            testing::internal::CaptureStderr();
+            Load("CoreTest");
+            Frames(1);
+            const std::string said = testing::internal::GetCapturedStderr();
+            EXPECT_FLOAT_EQ((Settings::Instanse->*c.read)(), c.expected);
+            size_t lines = 0;
+            for (size_t at = said.find(c.key); at != std::string::npos; at = said.find(c.key, at + 1)) ++lines;
+            EXPECT_EQ(lines, expectedLines) << said;
+        }
+        EXPECT_FLOAT_EQ(ka::KeyValueStore(testsupport::DataFolder()).GetFloat(c.key), c.expected) << "saved back";
         Context().Get<ka::KeyValueStore>().DeleteKey(c.key);
     }
 }

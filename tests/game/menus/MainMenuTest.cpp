@@ -150,16 +150,12 @@ TEST_F(MainMenuTest, LeavingAMapPausedInSlowMotionGivesTheNextSceneARunningClock
 }
 
 TEST_F(MenuPanelsTest, TheRateButtonOpensOnlyWebAddresses) {
-    std::vector<std::string> opened;
-    ka::LinkLauncher previous = ka::SetLinkLauncher([&](const std::vector<std::string>& argv) {
-        opened.push_back(argv.back());
-        return true;
-    });
+    const ka::LinkOpener& links = Context().Get<ka::LinkOpener>();
     UIControllerMenu& menu = Find<UIControllerMenu>("MainMenu");
     Click("LeftPanel/Rate");
     for (const char* refused : {"file:///etc/passwd", "javascript:alert(1)", "", "https://", "http://a b"}) menu.OnClickRateUp(refused);
-    ka::SetLinkLauncher(std::move(previous));
-    EXPECT_EQ(opened, std::vector<std::string>{"https://knockabout.example/rate"});
+    EXPECT_EQ(links.WithheldCount(), 1);
+    EXPECT_EQ(links.LastWithheld(), "https://knockabout.example/rate");
 }
 
 TEST_F(MainMenuTest, AMapButtonNamingNoSceneIsRefusedAtLoadWithTheNamesThereAre) {

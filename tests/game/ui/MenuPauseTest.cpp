@@ -15,10 +15,6 @@ using game::OverlayMotion;
 
 class MenuPauseTest : public testsupport::PlayFixture {
 protected:
-    void TearDown() override {
-        ka::SetLinkLauncher({});
-        PlayFixture::TearDown();
-    }
     float Y(const std::string& path) { return Rect(path).AnchoredPosition().y; }
     float FadeAlpha() { return Screen("MenuPause/Fade").GetComponent<ka::Image>()->GetColor().a; }
     bool MenuShown() { return Screen("MenuPause").ActiveSelf(); }
@@ -83,22 +79,22 @@ TEST_F(MenuPauseTest, QuickShowAfterHideKeepsTheMenuUp) {
     EXPECT_FLOAT_EQ(Y("MenuPause/Panel"), OverlayMotion::ShownY);
 }
 
+// A headless run asks for the page but starts no browser, whatever launcher it has.
 TEST_F(MenuPauseTest, TheRateButtonOpensOnlyWebAddresses) {
-    std::vector<std::string> opened;
-    ka::SetLinkLauncher([&](const std::vector<std::string>& argv) {
-        opened.push_back(argv.back());
-        return true;
-    });
+    ka::LinkOpener& links = Context().Get<ka::LinkOpener>();
+    int started = 0;
+    links.SetLauncher([&](const std::vector<std::string>&, const ka::LaunchEnded&) { return ++started, true; });
     TapElement("MenuButton");
     Motion();
     TapElement("MenuPause/Panel/Rate");
-    ASSERT_EQ(opened.size(), 1u);
-    EXPECT_EQ(opened[0].rfind("https://", 0), 0u) << opened[0];
+    ASSERT_EQ(links.WithheldCount(), 1);
+    EXPECT_EQ(links.LastWithheld().rfind("https://", 0), 0u) << links.LastWithheld();
 
     for (const char* bad : {"file:///etc/passwd", "javascript:alert(1)", "market://details?id=x", "", "http://",
                             "https://host/a b", "/usr/bin/xterm"})
         Controls().OnClickRateUp(bad);
-    EXPECT_EQ(opened.size(), 1u) << "none of the others was opened";
+    EXPECT_EQ(links.WithheldCount(), 1) << "none of the others was asked for";
+    EXPECT_EQ(started, 0);
 }
 
 // The exit leads to the main menu: a stand-in scene of that name, searched before the shipped ones.
