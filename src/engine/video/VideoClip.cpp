@@ -8,7 +8,6 @@
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/JsonLimits.h"
 #include "engine/core/LoadError.h"
-#include "engine/core/Log.h"
 #include "engine/data/JsonFile.h"
 #include "engine/render/Texture.h"
 
@@ -21,8 +20,14 @@ bool EndsWith(const std::string& text, const std::string& end) {
 
 std::shared_ptr<const Texture> Picture(AssetDatabase& assets, const std::string& relative, const std::string& file) {
     if (!assets.Roots().Resolve(relative)) throw LoadError(file, "frames", "no picture " + relative + " in the asset roots");
-    auto picture = Texture::Load(assets, relative);
-    if (!picture) throw LoadError(relative, "", LastLoggedError());
+    if (auto cached = assets.Cached<Texture>(relative)) return cached;
+    // Read here rather than through Texture::Load, which logs and gives null: the clip's error
+    // says why its picture is unusable.
+    std::string error;
+    std::shared_ptr<Texture> picture = Texture::FromPng(assets.Roots().ReadText(relative), error);
+    if (!picture) throw LoadError(relative, "", "cannot read picture " + relative + ": " + error);
+    picture->SetName(relative);
+    assets.Keep<Texture>(relative, picture);
     return picture;
 }
 
