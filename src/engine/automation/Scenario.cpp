@@ -94,10 +94,10 @@ Scenario Scenario::Load(const std::filesystem::path& file) {
 
 Scenario Scenario::Parse(const std::string& text, const std::filesystem::path& file) {
     // The longest shipped scenario is 5 KB; a file of megabytes is not a script, and parsing one
-    // would keep a quit waiting for seconds.
-    constexpr std::size_t LargestScenario = 1u << 20;
+    // would keep a quit waiting for seconds (a quarter of a second at this size, under ASan).
+    constexpr std::size_t LargestScenario = 256u << 10;
     if (text.size() > LargestScenario)
-        throw ScenarioError(file.string() + ": the scenario is larger than " + std::to_string(LargestScenario >> 20) + " MB");
+        throw ScenarioError(file.string() + ": the scenario is larger than " + std::to_string(LargestScenario >> 10) + " KB");
     Scenario scenario;
     scenario._file = file;
     nlohmann::json root;

@@ -85,12 +85,21 @@ std::string ObjectBuilder::ReadString(const nlohmann::json& node, const char* ke
     return text;
 }
 
-// Strings anywhere in a value (a list of names, a text): each one is copied into every object made.
+// Strings anywhere in a value (a list of names, a text, the keys of a listener): each one is
+// copied into every object made.
 void ObjectBuilder::CheckStrings(const nlohmann::json& value) {
-    if (value.is_string() && value.get_ref<const std::string&>().size() > MaxStringLength)
-        Fail("a string of " + std::to_string(value.get_ref<const std::string&>().size()) + " bytes: expected at most " +
-             std::to_string(MaxStringLength) + ", got " + Preview(value));
-    if (value.is_structured())
+    const auto check = [this](std::string_view text) {
+        if (text.size() > MaxStringLength)
+            Fail("a string of " + std::to_string(text.size()) + " bytes: expected at most " +
+                 std::to_string(MaxStringLength) + ", got " + Quoted(text));
+    };
+    if (value.is_string()) check(value.get_ref<const std::string&>());
+    if (value.is_object())
+        for (const auto& [key, item] : value.items()) {
+            check(key);
+            CheckStrings(item);
+        }
+    if (value.is_array())
         for (const auto& item : value) CheckStrings(item);
 }
 

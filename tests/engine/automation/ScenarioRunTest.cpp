@@ -162,7 +162,7 @@ TEST_F(ScenarioRun, ABadScenarioOrBadAssetsStopTheRunWithAClearMessage) {
         {"NUL byte", std::string(R"({"steps": []})") + '\0' + R"(garbage)", "a NUL byte"},
         {"a second value", R"({"steps": []} {"steps": [{"jump": 1}]})", "malformed JSON"},
         // Once twelve seconds of parsing before a quit could end it.
-        {"too large to be a script", R"({"steps": [)" + std::string(2 << 20, ' ') + "]}", "larger than 1 MB"},
+        {"too large to be a script", R"({"steps": [)" + std::string(300 << 10, ' ') + "]}", "larger than 256 KB"},
     };
     for (const BadScenario& c : cases) {
         SCOPED_TRACE(c.name);
