@@ -297,6 +297,7 @@ const BadCase badCases[] = {
      {{"templates/Bad.json", R"({"children": [{"template": ")" + std::string(900, 'T') + R"("}]})"}},
      "Bad",
      {"templates/Bad.json", "children[0].template", "\"" + std::string(80, 'T') + "...\" cannot be loaded", "no such file"}},
+    {"LongMissingFileIsNamedShort", {}, std::string(100000, 'a'), {"templates/aaaaaaaa", "...: no such file"}},
     {"LongUnknownKeyIsQuotedShort",
      {{"templates/Bad.json", R"({")" + std::string(100000, 'k') + R"(": 1})"}},
      "Bad",
