@@ -50,7 +50,7 @@ public:
     Loaded(LoadError error) : _error(std::move(error)) {}
 
     explicit operator bool() const { return !_error; }
-    const T& Value() const { return *_value; }
+    const T& Value() const { return *_value; }  // only when it worked
     const LoadError& Error() const { return *_error; }
     // The error's text, or nothing when it worked: for messages that say why.
     std::string Why() const { return _error ? _error->what() : ""; }
