@@ -44,9 +44,12 @@ int main(int argc, char** argv) {
         ka::Runtime runtime(options);
 
         const std::string scene = cl.scene.value_or(scenario ? "" : app::FirstScene);
-        if (!scene.empty() && !ka::LoadSceneNow(runtime.GetEngine(), scene)) {
-            std::fprintf(stderr, "knockabout: the scene \"%s\" cannot be loaded\n", scene.c_str());
-            return 1;
+        if (!scene.empty()) {
+            const ka::Loaded<void> loaded = ka::LoadSceneNow(runtime.GetEngine(), scene);
+            if (!loaded) {
+                std::fprintf(stderr, "knockabout: the scene \"%s\" cannot be loaded: %s\n", scene.c_str(), loaded.Why().c_str());
+                return 1;
+            }
         }
         if (scenario) scenario->Run(runtime);
         else if (cl.headless) runtime.Loop().RunFrames(cl.frames < 0 ? 60 : cl.frames);

@@ -22,6 +22,7 @@
 #include "engine/store/StoreFormat.h"
 #include "engine/video/VideoClip.h"
 #include "game/GameTypes.h"
+#include "support/LogCapture.h"
 #include "support/TempFolder.h"
 
 namespace ka::fuzz {
@@ -85,17 +86,18 @@ private:
     FeedResult Template(std::string_view bytes) {
         Put("templates/Fuzzed.json", bytes);
         Assets().Clear();
-        SceneObject* object = Instantiate(_runtime->GetEngine(), "Fuzzed", {0, 0});
-        if (!object) return Refused(LastLoggedError(), "templates/Fuzzed.json");
+        const Loaded<SceneObject*> made = TryInstantiate(_runtime->GetEngine(), "Fuzzed", {0, 0});
+        if (!made) return Refused(made.Why(), "templates/Fuzzed.json");
         Live(3);
-        object->Destroy();
+        made.Value()->Destroy();
         Live(1);
         return {};
     }
     FeedResult Scene(std::string_view bytes) {
         Put("scenes/Fuzzed.json", bytes);
         Assets().Clear();
-        if (!LoadSceneNow(_runtime->GetEngine(), "Fuzzed")) return Refused(LastLoggedError(), "scenes/Fuzzed.json");
+        const Loaded<void> loaded = LoadSceneNow(_runtime->GetEngine(), "Fuzzed");
+        if (!loaded) return Refused(loaded.Why(), "scenes/Fuzzed.json");
         Live(3);
         return {};
     }
@@ -121,7 +123,9 @@ private:
     FeedResult Picture(std::string_view bytes) {
         Put("sprites/Fuzzed.png", bytes);
         Assets().Clear();
-        if (!Texture::Load(Assets(), "sprites/Fuzzed.png")) return Refused(LastLoggedError(), "sprites/Fuzzed.png");
+        // The game's picture loader drops what it cannot read and logs why; the log says it here.
+        const testsupport::LogCapture log;
+        if (!Texture::Load(Assets(), "sprites/Fuzzed.png")) return Refused(log.Errors(), "sprites/Fuzzed.png");
         return {};
     }
     FeedResult Sound(std::string_view bytes) {

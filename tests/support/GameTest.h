@@ -56,11 +56,14 @@ protected:
     void Frames(int count) { runtime->Loop().RunFrames(count); }
     void Seconds(float seconds) { Frames(static_cast<int>(seconds * 60.0f + 0.5f)); }
 
-    void Load(const std::string& scene) { ASSERT_TRUE(ka::LoadSceneNow(Context(), scene)) << ka::LastLoggedError(); }
+    void Load(const std::string& scene) {
+        const ka::Loaded<void> loaded = ka::LoadSceneNow(Context(), scene);
+        ASSERT_TRUE(loaded) << loaded.Why();
+    }
     ka::SceneObject* Spawn(const std::string& name, glm::vec2 at, float rotation = 0) {
-        ka::SceneObject* object = ka::Instantiate(Context(), name, at, rotation);
-        EXPECT_NE(object, nullptr) << ka::LastLoggedError();
-        return object;
+        const ka::Loaded<ka::SceneObject*> made = ka::TryInstantiate(Context(), name, at, rotation);
+        EXPECT_TRUE(made) << made.Why();
+        return made ? made.Value() : nullptr;
     }
 
     glm::vec2 ScreenOf(glm::vec2 world) const {

@@ -47,8 +47,9 @@ void StartGame(bool loadFirstScene) {
     ka::RuntimeOptions options;
     options.gameTypes = game::RegisterGameTypes;
     page.runtime = std::make_unique<ka::Runtime>(options);
-    if (loadFirstScene && !ka::LoadSceneNow(page.runtime->GetEngine(), app::FirstScene))
-        std::fprintf(stderr, "knockabout: the scene \"%s\" cannot be loaded\n", app::FirstScene);
+    if (!loadFirstScene) return;
+    if (const ka::Loaded<void> loaded = ka::LoadSceneNow(page.runtime->GetEngine(), app::FirstScene); !loaded)
+        std::fprintf(stderr, "knockabout: the scene \"%s\" cannot be loaded: %s\n", app::FirstScene, loaded.Why().c_str());
 }
 
 void Step(void*) {

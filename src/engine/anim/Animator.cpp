@@ -51,7 +51,7 @@ void Animator::CrossFade(std::string_view stateName, float normalizedDuration, i
             return;
         }
     }
-    LogWarning("animator on \"" + Object().Path() + "\" has no state \"" + std::string(stateName) + "\"");
+    LogWarning("animator on " + Quoted(Object().Path()) + " has no state " + Quoted(stateName));
 }
 
 std::string Animator::GetCurrentStateName(int layer) const {
@@ -74,7 +74,7 @@ const std::vector<Animator::Track>& Animator::Tracks(const AnimatorController::S
         if (auto field = FloatField::Bind(Object(), curve.path, curve.component, curve.field, error))
             tracks.push_back({*field, &curve.curve});
         else
-            LogWarning("animator on \"" + Object().Path() + "\", state \"" + state.name + "\": " + error);
+            LogWarning("animator on " + Quoted(Object().Path()) + ", state " + Quoted(state.name) + ": " + error);
     }
     return _tracks.emplace_back(&state, std::move(tracks)).second;
 }

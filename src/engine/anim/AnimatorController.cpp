@@ -49,7 +49,7 @@ AnimatorController AnimatorController::FromJson(const nlohmann::json& json, cons
             if (!sj.is_object()) throw LoadError(file, at, "expected an object");
             State state;
             state.name = text(sj, "name", at);
-            if (layer.FindState(state.name)) throw LoadError(file, at, "a second state named \"" + state.name + "\"");
+            if (layer.FindState(state.name)) throw LoadError(file, at, "a second state named " + Quoted(state.name));
             state.clip = clips(text(sj, "clip", at));
             if (const auto speed = sj.find("speed"); speed != sj.end()) {
                 if (!ReadFinite(*speed, state.speed) || state.speed < 0)
@@ -59,7 +59,7 @@ AnimatorController AnimatorController::FromJson(const nlohmann::json& json, cons
         }
         const std::string defaultName = text(lj, "default", where);
         const State* found = layer.FindState(defaultName);
-        if (!found) throw LoadError(file, where + ".default", "no state named \"" + defaultName + "\"");
+        if (!found) throw LoadError(file, where + ".default", "no state named " + Quoted(defaultName));
         layer.defaultState = static_cast<int>(found - layer.states.data());
         controller._layers.push_back(std::move(layer));
     }

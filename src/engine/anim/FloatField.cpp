@@ -28,12 +28,12 @@ std::optional<FloatField> FloatField::Bind(SceneObject& root, const std::string&
                                            const std::string& field, std::string& error) {
     SceneObject* object = path.empty() ? &root : root.Find(path);
     if (!object) {
-        error = "no object \"" + path + "\" under \"" + root.Name() + "\"";
+        error = "no object " + Quoted(path) + " under " + Quoted(root.Name());
         return std::nullopt;
     }
     const TypeInfo* wanted = TypeRegistry::Default().Find(componentType);
     if (!wanted) {
-        error = "no component type \"" + componentType + "\"";
+        error = "no component type " + Quoted(componentType);
         return std::nullopt;
     }
     for (const auto& component : object->Components()) {
@@ -42,12 +42,12 @@ std::optional<FloatField> FloatField::Bind(SceneObject& root, const std::string&
         const FieldInfo* info = type->FindField(field);
         // Floats are the only fields written as fractional numbers; ints and bools must not be animated.
         if (!info || !info->write(*component).is_number_float()) {
-            error = "\"" + componentType + "\" has no float field \"" + field + "\"";
+            error = Quoted(componentType) + " has no float field " + Quoted(field);
             return std::nullopt;
         }
         return FloatField(*component, *info);
     }
-    error = "no " + componentType + " on \"" + object->Path() + "\"";
+    error = "no " + componentType + " on " + Quoted(object->Path());
     return std::nullopt;
 }
 

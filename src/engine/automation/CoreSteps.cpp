@@ -6,7 +6,7 @@
 #include "engine/automation/StepArgs.h"
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
+#include "engine/core/LoadError.h"
 #include "engine/core/TypeInfo.h"
 #include "engine/data/Instantiate.h"
 #include "engine/data/SceneLoader.h"
@@ -28,8 +28,13 @@ void WriteFile(const std::string& path, const std::string& text) {
 // A wait in game time may take longer than its seconds in frames while time runs slow; it may take
 // this many times longer before the scenario is stopped as one that would never go on.
 constexpr double SlowestTimeScale = 0.01;
+// An hour of game time is longer than any scenario watches, and keeps the frame limit within an int.
+constexpr double LongestWaitSeconds = 3600;
 
 void WaitSeconds(Runtime& rt, double seconds) {
+    if (!(seconds >= 0 && seconds <= LongestWaitSeconds))
+        throw ScenarioError("\"wait\" in seconds is from 0 to " + std::to_string(static_cast<int>(LongestWaitSeconds)) +
+                            ", got " + std::to_string(seconds));
     const Clock& clock = rt.GetEngine().Time();
     const double until = clock.GameTime() + seconds;
     const float frameTime = rt.Loop().FixedFrameTime().value_or(1.0f / 60.0f);
@@ -53,16 +58,17 @@ const bool registered = [] {
     });
     Scenario::AddStep("load", {}, [](Runtime& rt, const nlohmann::json& step) {
         const std::string scene = steps::String(step, "load");
-        if (!LoadSceneNow(rt.GetEngine(), scene)) throw ScenarioError("the scene \"" + scene + "\" cannot be loaded: " + LastLoggedError());
+        const Loaded<void> loaded = LoadSceneNow(rt.GetEngine(), scene);
+        if (!loaded) throw ScenarioError("the scene " + Quoted(scene) + " cannot be loaded: " + loaded.Why());
     });
     // {"spawn": "Crate", "at": [0, 3], "rotation": 15}
     Scenario::AddStep("spawn", {"at", "rotation", "name"}, [](Runtime& rt, const nlohmann::json& step) {
         const std::string name = steps::String(step, "spawn");
         const glm::vec2 at = steps::Has(step, "at") ? steps::Point(step, "at") : glm::vec2(0);
         const float rotation = steps::Has(step, "rotation") ? steps::Number(step, "rotation") : 0.0f;
-        SceneObject* object = Instantiate(rt.GetEngine(), name, at, rotation);
-        if (!object) throw ScenarioError("the template \"" + name + "\" cannot be made: " + LastLoggedError());
-        if (steps::Has(step, "name")) object->SetName(steps::String(step, "name"));
+        const Loaded<SceneObject*> made = TryInstantiate(rt.GetEngine(), name, at, rotation);
+        if (!made) throw ScenarioError("the template " + Quoted(name) + " cannot be made: " + made.Why());
+        if (steps::Has(step, "name")) made.Value()->SetName(steps::String(step, "name"));
     });
     Scenario::AddStep("timeScale", {}, [](Runtime& rt, const nlohmann::json& step) {
         rt.GetEngine().Time().SetTimeScale(steps::Number(step, "timeScale"));
@@ -74,7 +80,7 @@ const bool registered = [] {
     Scenario::AddStep("destroy", {}, [](Runtime& rt, const nlohmann::json& step) {
         const std::string path = steps::String(step, "destroy");
         SceneObject* object = rt.GetEngine().Find(path);
-        if (!object) throw ScenarioError("no object at \"" + path + "\"");
+        if (!object) throw ScenarioError("no object at " + Quoted(path));
         object->Destroy();
     });
     // {"call": "Settings", "component": "Settings", "method": "SetSound", "argument": 0.5}: a method
@@ -84,18 +90,18 @@ const bool registered = [] {
         const std::string typeName = steps::String(step, "component");
         const std::string methodName = steps::String(step, "method");
         SceneObject* object = rt.GetEngine().Find(path);
-        if (!object) throw ScenarioError("no object at \"" + path + "\"");
+        if (!object) throw ScenarioError("no object at " + Quoted(path));
         const TypeInfo* type = TypeRegistry::Default().Find(typeName);
-        if (!type) throw ScenarioError("no component type \"" + typeName + "\"");
+        if (!type) throw ScenarioError("no component type " + Quoted(typeName));
         const MethodInfo* method = type->FindMethod(methodName);
         if (!method || !method->call)
-            throw ScenarioError("the component type \"" + typeName + "\" has no method \"" + methodName + "\" to call");
+            throw ScenarioError("the component type " + Quoted(typeName) + " has no method " + Quoted(methodName) + " to call");
         for (const auto& component : object->Components())
             if (component->Type() && component->Type()->IsA(*type)) {
                 method->call(*component, steps::Has(step, "argument") ? step["argument"] : nlohmann::json());
                 return;
             }
-        throw ScenarioError("the object \"" + path + "\" has no " + typeName);
+        throw ScenarioError("the object " + Quoted(path) + " has no " + Shortened(typeName));
     });
     return true;
 }();

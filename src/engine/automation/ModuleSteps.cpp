@@ -2,6 +2,7 @@
 #include "engine/automation/Runtime.h"
 #include "engine/automation/Scenario.h"
 #include "engine/automation/StepArgs.h"
+#include "engine/core/LoadError.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
@@ -20,7 +21,7 @@ glm::vec2 TouchPoint(Runtime& rt, const nlohmann::json& step) {
     if (steps::Has(step, "element")) {
         const std::string path = steps::String(step, "element");
         auto centre = rt.Interface().FindElement(path);
-        if (!centre) throw ScenarioError("no interface element at \"" + path + "\"");
+        if (!centre) throw ScenarioError("no interface element at " + Quoted(path));
         return *centre;
     }
     throw ScenarioError("a touch needs a \"screen\", \"world\" or \"element\" point");
@@ -45,7 +46,7 @@ const bool registered = [] {
     });
     Scenario::AddStep("press", {}, [](Runtime& rt, const nlohmann::json& step) {
         const std::string path = steps::String(step, "press");
-        if (!rt.Interface().PressButton(path)) throw ScenarioError("no pressable button at \"" + path + "\"");
+        if (!rt.Interface().PressButton(path)) throw ScenarioError("no pressable button at " + Quoted(path));
     });
     Scenario::AddStep("capture", {}, [](Runtime& rt, const nlohmann::json& step) {
         const std::string path = steps::String(step, "capture");

@@ -34,7 +34,7 @@ void CheckArguments(const nlohmann::json& step, const std::string& name, const s
     const std::vector<std::string>& accepted = Handlers().at(name).arguments;
     for (const auto& [key, value] : step.items()) {
         if (key == name || std::find(accepted.begin(), accepted.end(), key) != accepted.end()) continue;
-        throw ScenarioError(where + "\"" + key + "\": unknown argument of " + name + "; it takes " +
+        throw ScenarioError(where + Quoted(key) + ": unknown argument of " + name + "; it takes " +
                             (accepted.empty() ? "none" : Listed(accepted)));
     }
 }
@@ -93,6 +93,11 @@ Scenario Scenario::Load(const std::filesystem::path& file) {
 }
 
 Scenario Scenario::Parse(const std::string& text, const std::filesystem::path& file) {
+    // The longest shipped scenario is 5 KB; a file of megabytes is not a script, and parsing one
+    // would keep a quit waiting for seconds (a quarter of a second at this size, under ASan).
+    constexpr std::size_t LargestScenario = 256u << 10;
+    if (text.size() > LargestScenario)
+        throw ScenarioError(file.string() + ": the scenario is larger than " + std::to_string(LargestScenario >> 10) + " KB");
     Scenario scenario;
     scenario._file = file;
     nlohmann::json root;

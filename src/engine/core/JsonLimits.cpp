@@ -24,11 +24,7 @@ std::optional<std::size_t> LineNestingTooDeep(std::string_view text) {
 }
 
 std::string Preview(const nlohmann::json& value) {
-    std::string text = value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-    if (text.size() <= MaxPreviewLength) return text;
-    std::size_t cut = MaxPreviewLength;
-    while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
-    return text.substr(0, cut) + "...";
+    return Shortened(value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
 }
 
 }  // namespace ka

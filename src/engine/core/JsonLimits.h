@@ -8,17 +8,20 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/LoadError.h"
+
 namespace ka {
 
 // Data nests a few levels deep; anything near this is a broken or hostile file, and deeper values
 // would drive the recursive code that walks them (messages, copies, trees) off the stack.
 constexpr int MaxJsonDepth = 256;
-// How much of an offending value a message quotes.
-constexpr std::size_t MaxPreviewLength = 80;
+// No name, tag or text in the game comes near this many bytes (the longest shipped is 51); a
+// longer one is a broken or hostile file, and every object made from it would copy it.
+constexpr std::size_t MaxStringLength = 1000;
 
 // The line on which the text first opens its (MaxJsonDepth + 1)th nested array or object, if it does.
 std::optional<std::size_t> LineNestingTooDeep(std::string_view text);
-// The value as JSON text, cut short (at a whole character) when it is long.
+// The value as JSON text, cut short (at a whole character) when it is longer than a message quotes.
 std::string Preview(const nlohmann::json& value);
 
 // A number that fits a float and is finite: 1e39 would become infinity on the way in, and an

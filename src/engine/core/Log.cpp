@@ -5,17 +5,20 @@
 namespace ka {
 namespace {
 bool quietLog = false;
-std::string lastError;
+LogSink& Sink() {
+    static LogSink sink;
+    return sink;
+}
 }  // namespace
 
 void Log(LogLevel level, std::string_view message) {
-    if (level == LogLevel::Error) lastError = std::string(message);
+    if (Sink()) return Sink()(level, message);
     if (quietLog) return;
     const char* prefix = level == LogLevel::Error ? "error: " : level == LogLevel::Warning ? "warning: " : "";
     std::fprintf(stderr, "%s%.*s\n", prefix, static_cast<int>(message.size()), message.data());
 }
 
 void SetLogQuiet(bool quiet) { quietLog = quiet; }
-const std::string& LastLoggedError() { return lastError; }
+void SetLogSink(LogSink sink) { Sink() = std::move(sink); }
 
 }  // namespace ka

@@ -32,6 +32,10 @@ std::string WhereNumberOverflows(const std::string& text, const std::string& mes
 }  // namespace
 
 nlohmann::json ParseJson(const std::string& text, const std::string& file) {
+    // The parser takes a NUL byte for the end of the text and would run what stands before it,
+    // ignoring the rest of the file; a data file is text through to its end.
+    if (const std::size_t nul = text.find('\0'); nul != std::string::npos)
+        throw LoadError(file, LineAndColumn(text, nul + 1), "a NUL byte; a data file is text through to its end");
     if (const auto line = LineNestingTooDeep(text))
         throw LoadError(file, "line " + std::to_string(*line),
                         "arrays and objects nest deeper than " + std::to_string(MaxJsonDepth) + " levels");

@@ -21,6 +21,11 @@ constexpr FieldRange scales{-1000.0f, 1000.0f};
 // Objects inside objects (and templates inside templates) are walked recursively all over the
 // engine; real trees are a handful deep.
 constexpr int MaxTreeDepth = 64;
+// What one file may build: the largest shipped template (PlayScreen) names 305 objects and makes
+// 449 with the templates inside it, the largest scene (Play) 484. Far beyond, a file only spends
+// memory: 20,000 empty children made eleven times took 645 MB.
+constexpr int MaxObjectsPerFile = 5000;
+constexpr int MaxObjectsPerBuild = 20000;
 
 const char* const objectKeys[] = {"name", "template", "tag", "layer", "active", "position",
                                   "rotation", "scale", "components", "children"};
@@ -65,6 +70,39 @@ private:
 
 ObjectBuilder::ObjectBuilder(TemplateLibrary& library, std::string file) : _library(library), _file(std::move(file)) {}
 
+void ObjectBuilder::CountObject(bool made) {
+    if (++_ownObjects > MaxObjectsPerFile)
+        Fail("more than " + std::to_string(MaxObjectsPerFile) + " objects in one file");
+    if (made && ++_top->_allObjects > MaxObjectsPerBuild)
+        _top->Fail("more than " + std::to_string(MaxObjectsPerBuild) + " objects made in all, the templates inside included");
+}
+
+std::string ObjectBuilder::ReadString(const nlohmann::json& node, const char* key) {
+    Step step(_where, key);
+    CheckStrings(node[key]);
+    std::string text;
+    FieldCodec<std::string>::Read(node[key], text, *this);
+    return text;
+}
+
+// Strings anywhere in a value (a list of names, a text, the keys of a listener): each one is
+// copied into every object made.
+void ObjectBuilder::CheckStrings(const nlohmann::json& value) {
+    const auto check = [this](std::string_view text) {
+        if (text.size() > MaxStringLength)
+            Fail("a string of " + std::to_string(text.size()) + " bytes: expected at most " +
+                 std::to_string(MaxStringLength) + ", got " + Quoted(text));
+    };
+    if (value.is_string()) check(value.get_ref<const std::string&>());
+    if (value.is_object())
+        for (const auto& [key, item] : value.items()) {
+            check(key);
+            CheckStrings(item);
+        }
+    if (value.is_array())
+        for (const auto& item : value) CheckStrings(item);
+}
+
 void ObjectBuilder::Fail(const std::string& expected) { throw LoadError(Label(), Joined(_where), expected); }
 
 std::string ObjectBuilder::Label() const { return _baseFile.empty() ? _file : _file + " (based on " + _baseFile + ")"; }
@@ -77,7 +115,7 @@ const Template* ObjectBuilder::FindTemplate(const std::string& name) {
     try {
         return &_library.Get(name);
     } catch (const LoadError& e) {
-        Fail("the template \"" + name + "\" cannot be loaded (" + e.what() + ")");
+        Fail("the template " + Quoted(name) + " cannot be loaded (" + e.what() + ")");
     }
 }
 
@@ -127,9 +165,9 @@ std::vector<std::unique_ptr<SceneObject>> ObjectBuilder::BuildRoots(const nlohma
 void ObjectBuilder::Bind(std::vector<Pending>& pending, const std::function<SceneObject*(const std::string&)>& find) {
     for (auto& p : pending) {
         SceneObject* target = find(p.path);
-        if (!target) throw LoadError(Label(), p.where, "no object at the path \"" + p.path + "\"");
+        if (!target) throw LoadError(Label(), p.where, "no object at the path " + Quoted(p.path));
         const std::string problem = p.bind(target);
-        if (!problem.empty()) throw LoadError(Label(), p.where, "\"" + p.path + "\": " + problem);
+        if (!problem.empty()) throw LoadError(Label(), p.where, Quoted(p.path) + ": " + problem);
     }
     pending.clear();
 }
@@ -153,13 +191,10 @@ std::unique_ptr<SceneObject> ObjectBuilder::BuildNode(const nlohmann::json& node
     CheckKeys(node, templateTop);
     if (node.contains("template") && node.contains("base")) Fail("an object has a template or a base, not both");
     const char* source = node.contains("template") ? "template" : node.contains("base") ? "base" : nullptr;
+    CountObject(!source);
     if (source) return BuildFromTemplate(node, source);
 
-    std::string name = "Object";
-    if (node.contains("name")) {
-        Step step(_where, "name");
-        FieldCodec<std::string>::Read(node["name"], name, *this);
-    }
+    const std::string name = node.contains("name") ? ReadString(node, "name") : "Object";
     auto object = std::make_unique<SceneObject>(name);
     object->_builtFor = &_library.Context();  // load-time checks may read assets
     Apply(node, *object, false);
@@ -173,7 +208,7 @@ void ObjectBuilder::CheckKeys(const nlohmann::json& node, bool templateTop) {
         if (known) continue;
         std::string keys;
         for (const char* k : objectKeys) keys += std::string(keys.empty() ? "" : ", ") + k;
-        Step step(_where, key);
+        Step step(_where, Shortened(key));
         Fail("unknown key; an object has " + keys + (templateTop ? ", and a template may have a base" : ""));
     }
 }
@@ -221,8 +256,8 @@ Component* ObjectBuilder::MatchComponent(const nlohmann::json& entry, SceneObjec
         if (c->TypeName() != typeName) continue;
         if (found) {
             Step step(_where, "type");
-            Fail("the template has more than one " + typeName + " on \"" + object.Name() +
-                 "\", so an override cannot tell which one it changes");
+            Fail("the template has more than one " + typeName + " on " + Quoted(object.Name()) +
+                 ", so an override cannot tell which one it changes");
         }
         found = c;
     }
@@ -243,26 +278,22 @@ std::unique_ptr<SceneObject> ObjectBuilder::BuildFromTemplate(const nlohmann::js
     std::string name;
     const Template* tmpl = nullptr;
     {
+        name = ReadString(node, source);
         Step step(_where, source);
-        FieldCodec<std::string>::Read(node[source], name, *this);
         tmpl = FindTemplate(name);
         if (tmpl->file == _file ||
             std::find(_enclosingFiles.begin(), _enclosingFiles.end(), tmpl->file) != _enclosingFiles.end())
-            Fail("the template \"" + name + "\" would contain itself without end");
+            Fail("the template " + Quoted(name) + " would contain itself without end");
     }
     ObjectBuilder inner(_library, tmpl->file);
     inner._depth = _depth;
+    inner._top = _top;
     inner._enclosingFiles = _enclosingFiles;
     inner._enclosingFiles.push_back(_file);
     auto object = inner.BuildTree(tmpl->root, "");
     object->SetTemplateName(tmpl->name);
     if (std::string_view(source) == "base") _baseFile = tmpl->file;
-    if (node.contains("name")) {
-        Step step(_where, "name");
-        std::string objectName;
-        FieldCodec<std::string>::Read(node["name"], objectName, *this);
-        object->SetName(objectName);
-    }
+    if (node.contains("name")) object->SetName(ReadString(node, "name"));
     Apply(node, *object, true);
     // An override anywhere in the tree may break a rule that a component elsewhere in it checks (a
     // variant pointing a car's wheel joint away from its wheels), so the whole tree is looked at again.
@@ -281,16 +312,12 @@ void ObjectBuilder::RecheckTree(const SceneObject& object) {
 
 void ObjectBuilder::ApplyPlacement(const nlohmann::json& node, SceneObject& object) {
     Transform& t = object.GetTransform();
-    if (node.contains("tag")) {
-        Step step(_where, "tag");
-        std::string tag;
-        FieldCodec<std::string>::Read(node["tag"], tag, *this);
-        object.SetTag(tag);
-    }
+    if (node.contains("tag")) object.SetTag(ReadString(node, "tag"));
     if (node.contains("layer")) {
         Step step(_where, "layer");
         const auto& layer = node["layer"];
         int number = -1;
+        CheckStrings(layer);
         if (layer.is_string()) number = _library.LayerNames().NameToLayer(layer.get<std::string>());
         else ReadWhole(layer, number);
         if (number < 0 || number >= Layers::Count) Fail("expected a layer name or a number from 0 to 31, got " + Preview(layer));
@@ -346,11 +373,11 @@ void ObjectBuilder::BuildComponent(const nlohmann::json& entry, SceneObject& obj
     const TypeInfo* type = TypeRegistry::Default().Find(typeName);
     if (!type) {
         Step step(_where, "type");
-        Fail("unknown component type \"" + typeName + "\"");
+        Fail("unknown component type " + Quoted(typeName));
     }
     if (!type->create) {
         Step step(_where, "type");
-        Fail("the component type \"" + typeName + "\" is abstract and cannot be placed");
+        Fail("the component type " + Quoted(typeName) + " is abstract and cannot be placed");
     }
     std::unique_ptr<Component> component = type->create();
     component->_type = type;
@@ -363,7 +390,8 @@ void ObjectBuilder::ReadFields(const nlohmann::json& entry, Component& component
     const TypeInfo& type = *component.Type();
     for (const auto& [key, value] : entry.items()) {
         if (key == "type") continue;
-        Step step(_where, key);
+        Step step(_where, Shortened(key));
+        CheckStrings(value);
         if (key == "enabled") {
             bool enabled = true;
             FieldCodec<bool>::Read(value, enabled, *this);

@@ -52,6 +52,10 @@ private:
     void ApplyPlacement(const nlohmann::json& node, SceneObject& object);
     void BuildComponent(const nlohmann::json& entry, SceneObject& object);
     void ReadFields(const nlohmann::json& entry, Component& component);
+    // A name, tag or other string of the node at its key.
+    std::string ReadString(const nlohmann::json& node, const char* key);
+    void CheckStrings(const nlohmann::json& value);
+    void CountObject(bool made);
     std::string Label() const;  // the file for messages; a variant's names its base's too
     void Bind(std::vector<Pending>& pending, const std::function<SceneObject*(const std::string&)>& find);
     void RunChecks();
@@ -62,6 +66,11 @@ private:
     std::vector<std::string> _enclosingFiles;  // templates being built around this one
     std::vector<std::string> _where;
     int _depth = 0;  // objects being built around the current one, templates included
+    int _ownObjects = 0;  // objects this file's own data names
+    int _allObjects = 0;  // objects made in all, counted by the top builder
+    // The builder of the file being loaded, whose templates inside this one's are: a tree too big
+    // in all is refused where it grows from that file.
+    ObjectBuilder* _top = this;
     std::vector<Pending> _pending;
     // Components with rules to keep, and where each one is in the data.
     std::vector<std::pair<const Component*, std::vector<std::string>>> _checked;

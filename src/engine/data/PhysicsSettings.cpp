@@ -39,7 +39,7 @@ void ReadCollisions(const nlohmann::json& settings, const std::string& file, Phy
         return layer;
     };
     for (const auto& [name, meets] : collisions.items()) {
-        const std::string where = "collisions." + name;
+        const std::string where = "collisions." + Shortened(name);
         const int layer = layerOf(nlohmann::json(name), where);
         if (!meets.is_array()) throw LoadError(file, where, "expected a list of layer names");
         for (int other = 0; other < Layers::Count; ++other) Meet(out.collisionMasks, layer, other, false);
@@ -54,7 +54,13 @@ std::shared_ptr<const PhysicsSettings> PhysicsSettings::LoadAsset(AssetDatabase&
     auto settings = std::make_shared<PhysicsSettings>();
     if (!assets.Roots().Resolve(file)) return settings;
     const nlohmann::json json = LoadJsonAsset(assets.Roots(), file);
-    if (!json.is_object()) return settings;
+    // A file that is there says what it means: defaults in its place would show up later as a
+    // layer missing from some map, and a misspelt key ("colisions") would run on unnoticed.
+    if (!json.is_object())
+        throw LoadError(file, "", "expected {\"layers\": [...], \"collisions\": {...}}, got " + Preview(json));
+    for (const auto& [key, value] : json.items())
+        if (key != "layers" && key != "collisions")
+            throw LoadError(file, Shortened(key), "unknown key; physics.json has layers and collisions");
     ReadLayers(json, file, settings->layers);
     ReadCollisions(json, file, *settings);
     return settings;

@@ -12,8 +12,8 @@ class AssetDatabase;
 
 // physics.json, read once per asset database: the layer names ({"layers": ["Default", ...]}) and
 // which layers meet ("collisions": {"NoCollision": ["Wall"]} — a listed layer meets exactly the
-// layers in its list; every other pair meets). No file keeps the defaults; a wrong one is a
-// LoadError naming the file and the key.
+// layers in its list; every other pair meets). No file keeps the defaults; a wrong one (not an
+// object, an unknown key, a wrong value) is a LoadError naming the file and the key.
 struct PhysicsSettings {
     static constexpr const char* File = "physics.json";
 

@@ -60,7 +60,7 @@ nlohmann::json SceneObjects(Engine& engine, const std::string& name, int bases) 
     if (!scene.is_object() || !(scene.contains("objects") || scene.contains("base")))
         throw LoadError(file, "", "expected {\"objects\": [...]} or {\"base\": \"Scene\", \"objects\": [...]}");
     for (const auto& [key, value] : scene.items())
-        if (key != "objects" && key != "base") throw LoadError(file, key, "unknown key; a scene has objects and may have a base");
+        if (key != "objects" && key != "base") throw LoadError(file, Shortened(key), "unknown key; a scene has objects and may have a base");
     const nlohmann::json own = scene.value("objects", nlohmann::json::array());
     if (!own.is_array()) throw LoadError(file, "objects", "expected a list of objects");
     if (!scene.contains("base")) return own;
@@ -75,21 +75,24 @@ nlohmann::json SceneObjects(Engine& engine, const std::string& name, int bases) 
 
 }  // namespace
 
-bool LoadSceneNow(Engine& engine, const std::string& name) {
+Loaded<void> LoadSceneNow(Engine& engine, const std::string& name) {
     std::vector<std::unique_ptr<SceneObject>> roots;
     try {
         const nlohmann::json objects = SceneObjects(engine, name, 0);
         roots = ObjectBuilder(TemplateLibrary::Of(engine), SceneFile(name)).BuildRoots(objects, "objects");
     } catch (const LoadError& e) {
-        LogError(e.what());
-        return false;
+        return e;
     }
     engine.ReplaceScene(name, std::move(roots));
-    return true;
+    return {};
 }
 
 void InstallSceneLoader(Engine& engine) {
-    engine.SceneLoader = [&engine](const std::string& name) { return LoadSceneNow(engine, name); };
+    engine.SceneLoader = [&engine](const std::string& name) {
+        const Loaded<void> loaded = LoadSceneNow(engine, name);
+        if (!loaded) LogError(loaded.Why());
+        return static_cast<bool>(loaded);
+    };
 }
 
 }  // namespace ka

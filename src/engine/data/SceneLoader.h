@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "engine/core/LoadError.h"
+
 namespace ka {
 
 class Engine;
@@ -10,7 +12,8 @@ class Engine;
 // instance overrides a template (its keys replace, components merge by type, children by name),
 // and its other objects added after them. A scene is built whole before the old one goes, so a
 // faulty file leaves the running scene as it was.
-bool LoadSceneNow(Engine& engine, const std::string& name);  // logs the fault and gives false
-void InstallSceneLoader(Engine& engine);                     // Engine::LoadScene goes through LoadSceneNow
+Loaded<void> LoadSceneNow(Engine& engine, const std::string& name);
+// Engine::LoadScene goes through LoadSceneNow; a scene the game asks for and cannot have is logged.
+void InstallSceneLoader(Engine& engine);
 
 }  // namespace ka

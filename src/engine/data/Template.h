@@ -3,6 +3,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "engine/core/LoadError.h"
+
 namespace ka {
 
 // One designer file under templates/: an object tree with components and their values.
@@ -29,7 +31,8 @@ public:
 
     // Throws LoadError.
     const Template& Get(const std::string& name);
-    const Template* TryGet(const std::string& name);  // logs and gives null on a fault
+    // The same, with the fault handed back as a value.
+    Loaded<const Template*> Load(const std::string& name);
     // A tree of a loaded template built off-scene and never woken, for load-time rules about what
     // another template makes (a launcher's rocket must carry a collider).
     std::unique_ptr<SceneObject> BuildAside(const Template& tmpl);

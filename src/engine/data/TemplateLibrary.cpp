@@ -1,5 +1,4 @@
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/core/LoadError.h"
 #include "engine/data/JsonFile.h"
 #include "engine/data/ObjectBuilder.h"
@@ -39,12 +38,11 @@ std::unique_ptr<SceneObject> TemplateLibrary::BuildAside(const Template& tmpl) {
     return ObjectBuilder(*this, tmpl.file).BuildTree(tmpl.root, "");
 }
 
-const Template* TemplateLibrary::TryGet(const std::string& name) {
+Loaded<const Template*> TemplateLibrary::Load(const std::string& name) {
     try {
         return &Get(name);
     } catch (const LoadError& e) {
-        LogError(e.what());
-        return nullptr;
+        return e;
     }
 }
 

@@ -121,7 +121,9 @@ private:
 
 std::unique_ptr<InputActionAsset> InputActionAsset::Parse(std::string_view description, const std::string& source) {
     const DescriptionReader reader(source);
-    const Json json = Json::parse(description, nullptr, false);
+    // A NUL byte would end the parse early and leave the rest of the description unread.
+    const Json json = description.find('\0') == std::string_view::npos ? Json::parse(description, nullptr, false)
+                                                                         : Json(Json::value_t::discarded);
     if (json.is_discarded()) reader.Fail("", "not valid JSON");
     if (!json.is_object()) reader.Fail("", "expected an object, got " + Preview(json));
     auto asset = std::unique_ptr<InputActionAsset>(new InputActionAsset());

@@ -50,8 +50,9 @@ bool LocalAdService::IsShowing() const {
 
 void LocalAdService::ShowInterstitial() {
     if (!IsInterstitialReady()) return;
-    SceneObject* card = Instantiate(_engine, "AdCard", {0, 0});
-    if (!card) return LogError("the ad card cannot be made: " + LastLoggedError());
+    const Loaded<SceneObject*> made = TryInstantiate(_engine, "AdCard", {0, 0});
+    if (!made) return LogError("the ad card cannot be made: " + made.Why());
+    SceneObject* card = made.Value();
     card->DontDestroyOnLoad();
     if (SceneObject* tip = card->Find("Panel/Tip"))
         if (auto* text = tip->GetComponent<Text>()) text->SetText(tips[static_cast<size_t>(_nextTip)]);

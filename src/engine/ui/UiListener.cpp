@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/FieldCodec.h"
 #include "engine/core/JsonLimits.h"
+#include "engine/core/LoadError.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfo.h"
 
@@ -30,7 +31,7 @@ void ReadField(const Json& j, UiListener& v, LoadContext& ctx) {
             ctx.Fail(std::string("a listener needs \"") + key + "\" as a string, got " + Preview(j));
     for (const auto& [key, value] : j.items())
         if (key != "target" && key != "component" && key != "method" && key != "argument")
-            ctx.Fail("unknown key \"" + key + "\" in a listener; it has target, component, method, argument");
+            ctx.Fail("unknown key " + Quoted(key) + " in a listener; it has target, component, method, argument");
     v = {};
     v.targetPath = j["target"].get<std::string>();
     v.componentType = j["component"].get<std::string>();
@@ -38,16 +39,16 @@ void ReadField(const Json& j, UiListener& v, LoadContext& ctx) {
     if (j.contains("argument") && !j["argument"].is_null()) v.argument = std::make_shared<const Json>(j["argument"]);
 
     const TypeInfo* type = TypeRegistry::Default().Find(v.componentType);
-    if (!type) ctx.Fail("no component type \"" + v.componentType + "\" for the listener");
+    if (!type) ctx.Fail("no component type " + Quoted(v.componentType) + " for the listener");
     v.method = type->FindMethod(v.methodName);
-    if (!v.method) ctx.Fail("the component type \"" + v.componentType + "\" has no method \"" + v.methodName + "\"");
+    if (!v.method) ctx.Fail("the component type " + Quoted(v.componentType) + " has no method " + Quoted(v.methodName));
     if (v.method->checkArgument)
         if (const std::string problem = v.method->checkArgument(v.argument ? *v.argument : Json(), ctx); !problem.empty())
-            ctx.Fail("the argument of \"" + v.methodName + "\": " + problem);
+            ctx.Fail("the argument of " + Quoted(v.methodName) + ": " + problem);
 
     UiListener* slot = &v;
     if (v.method->callWithObject && v.argument) {
-        if (!v.argument->is_string()) ctx.Fail("the method \"" + v.methodName + "\" takes the path of an object as its argument");
+        if (!v.argument->is_string()) ctx.Fail("the method " + Quoted(v.methodName) + " takes the path of an object as its argument");
         ctx.DeferReference(v.argument->get<std::string>(), [slot](SceneObject* object) -> std::string {
             slot->argumentObject = object;
             return "";

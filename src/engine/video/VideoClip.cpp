@@ -8,7 +8,6 @@
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/JsonLimits.h"
 #include "engine/core/LoadError.h"
-#include "engine/core/Log.h"
 #include "engine/data/JsonFile.h"
 #include "engine/render/Texture.h"
 
@@ -20,9 +19,15 @@ bool EndsWith(const std::string& text, const std::string& end) {
 }
 
 std::shared_ptr<const Texture> Picture(AssetDatabase& assets, const std::string& relative, const std::string& file) {
-    if (!assets.Roots().Resolve(relative)) throw LoadError(file, "frames", "no picture " + relative + " in the asset roots");
-    auto picture = Texture::Load(assets, relative);
-    if (!picture) throw LoadError(relative, "", LastLoggedError());
+    if (!assets.Roots().Resolve(relative)) throw LoadError(file, "frames", "no picture " + Shortened(relative) + " in the asset roots");
+    if (auto cached = assets.Cached<Texture>(relative)) return cached;
+    // Read here rather than through Texture::Load, which logs and gives null: the clip's error
+    // says why its picture is unusable.
+    std::string error;
+    std::shared_ptr<Texture> picture = Texture::FromPng(assets.Roots().ReadText(relative), error);
+    if (!picture) throw LoadError(relative, "", "cannot read picture " + Shortened(relative) + ": " + error);
+    picture->SetName(relative);
+    assets.Keep<Texture>(relative, picture);
     return picture;
 }
 
@@ -83,7 +88,7 @@ std::shared_ptr<const VideoClip> VideoClip::FromJson(AssetDatabase& assets, cons
         clip->_frameWidth = FrameSide(d, "frameWidth", file);
         clip->_frameHeight = FrameSide(d, "frameHeight", file);
         if (strip->Height() != clip->_frameHeight || strip->Width() % clip->_frameWidth != 0)
-            throw LoadError(file, "frames", frames + " is " + std::to_string(strip->Width()) + "x" +
+            throw LoadError(file, "frames", Shortened(frames) + " is " + std::to_string(strip->Width()) + "x" +
                                                 std::to_string(strip->Height()) + ": expected frames of " +
                                                 std::to_string(clip->_frameWidth) + "x" +
                                                 std::to_string(clip->_frameHeight) + " side by side");
@@ -91,7 +96,7 @@ std::shared_ptr<const VideoClip> VideoClip::FromJson(AssetDatabase& assets, cons
         for (int left = 0; left < strip->Width(); left += clip->_frameWidth) clip->_frames.push_back({strip, left});
     } else {
         auto files = assets.Roots().List(frames, ".png");
-        if (files.empty()) throw LoadError(file, "frames", "no pictures in the folder " + frames);
+        if (files.empty()) throw LoadError(file, "frames", "no pictures in the folder " + Shortened(frames));
         std::stable_sort(files.begin(), files.end(), [](const std::string& a, const std::string& b) {
             const long na = FrameNumber(a), nb = FrameNumber(b);
             return (na < 0 ? LONG_MAX : na) < (nb < 0 ? LONG_MAX : nb);

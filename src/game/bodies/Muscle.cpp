@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/core/FieldCodec.h"
+#include "engine/core/LoadError.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/HingeJoint.h"
 #include "engine/physics/RigidBody.h"
@@ -30,7 +31,7 @@ void ReadField(const Json& j, Muscle& v, LoadContext& ctx) {
         ctx.Fail("expected a limb {\"Body\": path, \"Force\": number, \"TargetRotation\": degrees}, got " + Preview(j));
     for (const auto& [key, value] : j.items())
         if (std::find(std::begin(keys), std::end(keys), key) == std::end(keys))
-            ctx.Fail("unknown key \"" + key + "\" in a limb; it has Body, Hinge, Collider, Renderer, Force, TargetRotation");
+            ctx.Fail("unknown key " + ka::Quoted(key) + " in a limb; it has Body, Hinge, Collider, Renderer, Force, TargetRotation");
     if (j.contains("Force")) FieldCodec<float>::Read(j["Force"], v.Force, ctx);
     if (j.contains("TargetRotation")) FieldCodec<float>::Read(j["TargetRotation"], v.TargetRotation, ctx);
     const bool namedHinge = j.contains("Hinge"), namedCollider = j.contains("Collider"), namedRenderer = j.contains("Renderer");

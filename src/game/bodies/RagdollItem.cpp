@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
+#include "engine/core/LoadError.h"
 #include "engine/core/Register.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
@@ -20,7 +21,7 @@ constexpr float grabWeakening = 3;
 constexpr glm::vec2 pickUpBox{3, 3};
 
 std::string LimbProblem(const Muscle& limb, const std::string& problem) {
-    return "limb \"" + limb.Body->Object().Path() + "\": " + problem;
+    return "limb " + ka::Quoted(limb.Body->Object().Path()) + ": " + problem;
 }
 
 // The shortest signed turn from one angle to another, in (-180, 180].
@@ -74,12 +75,12 @@ std::string RagdollItem::CheckLimbs() const {
         if (!limb.Collider) return LimbProblem(limb, "has no collider");
         if (!limb.Renderer) return LimbProblem(limb, "has no SpriteRenderer");
         const auto sprite = limb.Renderer->GetSprite();
-        if (!sprite) return LimbProblem(limb, "its sprite \"" + limb.Renderer->Sprite + "\" cannot be loaded");
+        if (!sprite) return LimbProblem(limb, "its sprite " + ka::Quoted(limb.Renderer->Sprite) + " cannot be loaded");
         const ka::Rect r = sprite->PixelRect();
         const ka::Texture& texture = *sprite->GetTexture();
         if (r.x != 0 || r.y != 0 || r.width != texture.Width() || r.height != texture.Height())
-            return LimbProblem(limb, "its sprite covers only part of its texture \"" + limb.Renderer->Sprite +
-                                         "\"; a limb's sprite must show the whole picture");
+            return LimbProblem(limb, "its sprite covers only part of its texture " + ka::Quoted(limb.Renderer->Sprite) +
+                                         "; a limb's sprite must show the whole picture");
         if (limb.IsNamed("BodyCenter")) {
             if (limb.Hinge) return LimbProblem(limb, "the root limb has a hinge, but it hangs from nothing");
             continue;
@@ -90,7 +91,7 @@ std::string RagdollItem::CheckLimbs() const {
                                         [&](const Muscle& m) { return &m != &limb && m.Body.Get() == parent; });
         if (!inside)
             return LimbProblem(limb, "its hinge joins " +
-                                         (parent ? "\"" + parent->Object().Path() + "\", a body outside the ragdoll"
+                                         (parent ? ka::Quoted(parent->Object().Path()) + ", a body outside the ragdoll"
                                                  : std::string("the world")) +
                                          "; it must join another limb");
     }

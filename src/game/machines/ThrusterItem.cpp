@@ -12,7 +12,13 @@ namespace game {
 void ThrusterItem::Declare(ka::Fields<ThrusterItem>& f) {
     f.Field("_force", &ThrusterItem::_force, ka::limits::Strength)
         .Field("_maxForce", &ThrusterItem::_maxForce, ka::limits::Strength)
-        .State("_isOn", &ThrusterItem::_isOn);
+        .State("_isOn", &ThrusterItem::_isOn)
+        // The power slider runs from none to the most; a force above it has no place on the slider.
+        .Check("_force", [](const ThrusterItem& t) -> std::string {
+            if (t._force <= t._maxForce) return "";
+            return "the force (" + std::to_string(t._force) + ") is above the most (_maxForce " +
+                   std::to_string(t._maxForce) + ")";
+        });
 }
 
 void ThrusterItem::Awake() {

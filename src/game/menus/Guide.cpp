@@ -3,6 +3,7 @@
 #include "engine/core/FieldCodec.h"
 #include "engine/core/JsonLimits.h"
 #include "engine/core/LoadContext.h"
+#include "engine/core/LoadError.h"
 
 namespace game {
 
@@ -13,7 +14,7 @@ void ReadField(const Json& j, Guide& v, LoadContext& ctx) {
         ctx.Fail("expected a guide page {\"Title\": text, \"Clip\": clip name, \"Page\": dot path}, got " + Preview(j));
     for (const auto& [key, value] : j.items())
         if (key != "Title" && key != "Clip" && key != "Page")
-            ctx.Fail("unknown key \"" + key + "\" in a guide page; it has Title, Clip, Page");
+            ctx.Fail("unknown key " + ka::Quoted(key) + " in a guide page; it has Title, Clip, Page");
     FieldCodec<std::string>::Read(j["Title"], v.Title, ctx);
     FieldCodec<std::string>::Read(j["Clip"], v.Clip, ctx);
     FieldCodec<Ref<Image>>::Read(j["Page"], v.Page, ctx);

@@ -2,6 +2,7 @@
 
 #include "engine/core/JsonLimits.h"
 #include "engine/core/LoadContext.h"
+#include "engine/core/LoadError.h"
 
 #include "engine/core/FieldCodec.h"
 
@@ -15,7 +16,7 @@ void ReadField(const Json& j, ItemCategory& v, LoadContext& ctx) {
                  Preview(j));
     for (const auto& [key, value] : j.items())
         if (key != "GOCategory" && key != "Items" && key != "Tab")
-            ctx.Fail("unknown key \"" + key + "\" in a category; it has GOCategory, Items, Tab");
+            ctx.Fail("unknown key " + ka::Quoted(key) + " in a category; it has GOCategory, Items, Tab");
     FieldCodec<Ref<SceneObject>>::Read(j["GOCategory"], v.GOCategory, ctx);
     FieldCodec<std::vector<Ref<game::ItemUI>>>::Read(j["Items"], v.Items, ctx);
     v.Tab = nullptr;

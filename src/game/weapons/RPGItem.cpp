@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/LoadError.h"
 #include "engine/core/Register.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
@@ -22,7 +23,7 @@ void RPGItem::Declare(ka::Fields<RPGItem>& f) {
             if (!launcher._bullet) return "a launcher needs the template of its rocket";
             const auto rocket = ka::TemplateLibrary::Of(launcher.Context()).BuildAside(*launcher._bullet.target);
             if (rocket->GetComponent<ka::Collider>()) return "";
-            return "the rocket \"" + launcher._bullet.name + "\" needs a collider on its own object";
+            return "the rocket " + ka::Quoted(launcher._bullet.name) + " needs a collider on its own object";
         });
 }
 

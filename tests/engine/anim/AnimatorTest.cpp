@@ -16,6 +16,7 @@
 #include "engine/core/Register.h"
 #include "engine/data/Instantiate.h"
 #include "engine/data/Template.h"
+#include "support/LogCapture.h"
 
 namespace ka {
 
@@ -207,11 +208,11 @@ TEST_F(AnimatorScene, TheFadeLengthCountsInTheNewStatesOwnLengthAndSpeed) {
 }
 
 TEST_F(AnimatorScene, BadDataIsReportedAndAnimatesNothing) {
-    SetLogQuiet(true);
+    const testsupport::LogCapture log;
     Write("anim/Probe.controller.json", R"({"layers": [{"name": "Base", "default": "Rest",
         "states": [{"name": "Rest", "clip": "Missing"}]}]})");
     Spawn();
-    EXPECT_NE(LastLoggedError().find("anim/Missing.clip.json"), std::string::npos) << LastLoggedError();
+    EXPECT_NE(log.Errors().find("anim/Missing.clip.json"), std::string::npos) << log.Errors();
     EXPECT_EQ(animator->GetCurrentStateName(), "");
     animator->CrossFade("Rest", 0.1f);
     Run(0.2);

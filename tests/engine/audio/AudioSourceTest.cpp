@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "support/LogCapture.h"
 
 #include <gtest/gtest.h>
 
@@ -73,12 +74,12 @@ TEST_F(AudioSourceScene, DisablingTheObjectStopsItsLoopButPlayRestartsIt) {
 }
 
 TEST_F(AudioSourceScene, AMissingSoundIsLoggedAndPlaysNothing) {
-    SetLogQuiet(true);
+    const testsupport::LogCapture log;
     AudioSource& source = AddSource("no_such_sound", false, true);
     EXPECT_FALSE(source.IsPlaying());
     source.PlayOneShot("../sounds/click");
     EXPECT_EQ(mixer.VoiceCount(), 0);
-    EXPECT_NE(LastLoggedError().find("sounds/../sounds/click.wav"), std::string::npos) << LastLoggedError();
+    EXPECT_NE(log.Errors().find("sounds/../sounds/click.wav"), std::string::npos) << log.Errors();
 }
 
 }  // namespace

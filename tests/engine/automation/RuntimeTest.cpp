@@ -52,10 +52,9 @@ TEST(Runtimes, OneAfterTheOtherSeeNothingOfEachOther) {
     Runtime plain(Headless());
     Engine& engine = plain.GetEngine();
     EXPECT_EQ(CratePicture(plain)->Width(), 32) << "the shipped picture, not the last runtime's";
-    SetLogQuiet(true);
-    EXPECT_EQ(Instantiate(engine, "OnlyInTheMod", {0, 0}), nullptr);
-    SetLogQuiet(false);
-    EXPECT_NE(LastLoggedError().find("templates/OnlyInTheMod.json"), std::string::npos) << LastLoggedError();
+    const Loaded<SceneObject*> unmodded = TryInstantiate(engine, "OnlyInTheMod", {0, 0});
+    ASSERT_FALSE(unmodded);
+    EXPECT_EQ(unmodded.Error().File(), "templates/OnlyInTheMod.json") << unmodded.Why();
     EXPECT_EQ(engine.Time().TimeScale(), 1);
     EXPECT_EQ(engine.Time().FrameCount(), 0u);
     EXPECT_EQ(Camera::Main(engine), nullptr) << "no camera of the last scene is left over";

@@ -155,6 +155,14 @@ TEST_F(ScenarioRun, ABadScenarioOrBadAssetsStopTheRunWithAClearMessage) {
         {"number beyond floats", R"({"steps": [{"timeScale": 1e39}]})", "\"timeScale\" must be a finite number"},
         {"number beyond doubles", "{\"steps\": [\n{\"timeScale\": 1e400}]}", "line 2"},
         {"nesting too deep", "{\"steps\": [" + std::string(300, '[') + std::string(300, ']') + "]}", "nest deeper than 256"},
+        // Once a wait of -2147483588 frames.
+        {"wait beyond an hour", R"({"steps": [{"wait": 3e38, "unit": "seconds"}]})", "\"wait\" in seconds is from 0 to 3600"},
+        {"wait backwards", R"({"steps": [{"wait": -1, "unit": "seconds"}]})", "\"wait\" in seconds is from 0 to 3600"},
+        // Once run as far as the NUL, the rest ignored.
+        {"NUL byte", std::string(R"({"steps": []})") + '\0' + R"(garbage)", "a NUL byte"},
+        {"a second value", R"({"steps": []} {"steps": [{"jump": 1}]})", "malformed JSON"},
+        // Once twelve seconds of parsing before a quit could end it.
+        {"too large to be a script", R"({"steps": [)" + std::string(300 << 10, ' ') + "]}", "larger than 256 KB"},
     };
     for (const BadScenario& c : cases) {
         SCOPED_TRACE(c.name);

@@ -7,6 +7,7 @@
 #include "engine/data/Instantiate.h"
 #include "engine/core/LoadError.h"
 #include "engine/data/SceneLoader.h"
+#include "support/LogCapture.h"
 
 namespace ka::test {
 namespace {
@@ -15,8 +16,15 @@ struct BadCase {
     const char* label;
     std::map<std::string, std::string> files;  // under the test's asset root
     std::string load;                          // "Template" or "scene:Name"
-    std::vector<std::string> message;          // each must appear in the logged error
+    std::vector<std::string> message;          // each must appear in the error handed back
 };
+
+std::string Repeated(int count, const std::string& entry) {
+    std::string list;
+    for (int i = 0; i < count; ++i) list += (i ? "," : "") + entry;
+    return list;
+}
+std::string ManyChildren(int count, const std::string& child) { return R"({"children": [)" + Repeated(count, child) + "]}"; }
 
 const BadCase badCases[] = {
     {"MalformedJson",
@@ -234,6 +242,74 @@ const BadCase badCases[] = {
      "Bad",
      {"templates/Bad.json", "components[0].Mass", "..."}},
     {"SceneNameLeavesTheRoots", {}, "scene:../../x", {"scenes/../../x.json", "plain relative name"}},
+    // The whole file is the data: nothing after its value, and no NUL byte to end it early.
+    {"NulByteBeforeMore",
+     {{"templates/Bad.json", std::string(R"({"name": "Bad"})") + '\0' + R"(, "components": [{"type": "Nope"}]})"}},
+     "Bad",
+     {"templates/Bad.json", "line 1, column 16", "a NUL byte"}},
+    {"SecondValueAfterTheFirst",
+     {{"templates/Bad.json", "{\"name\": \"Bad\"}\n{\"name\": \"Other\"}"}},
+     "Bad",
+     {"templates/Bad.json", "line 2", "malformed JSON"}},
+    {"SceneNulByte", {{"scenes/Bad.json", std::string(R"({"objects": []})") + '\0'}}, "scene:Bad",
+     {"scenes/Bad.json", "a NUL byte"}},
+    // What data can build is bounded: objects per file, objects made in all, the length of strings.
+    // The root is the first object of the file, so the 5000th child is the 5001st object.
+    {"ObjectsBeyondOneFile",
+     {{"templates/Bad.json", ManyChildren(20000, "{}")}},
+     "Bad",
+     {"templates/Bad.json", "children[4999]", "more than 5000 objects in one file"}},
+    {"SceneObjectsBeyondOneFile",
+     {{"scenes/Bad.json", R"({"objects": [)" + Repeated(5001, "{}") + "]}"}},
+     "scene:Bad",
+     {"scenes/Bad.json", "objects[5000]", "more than 5000 objects in one file"}},
+    {"ObjectsBeyondAllTemplatesInside",
+     {{"templates/Row.json", ManyChildren(4000, "{}")},
+      {"templates/Bad.json", ManyChildren(11, R"({"template": "Row"})")}},
+     "Bad",
+     {"templates/Bad.json: children[4]", "more than 20000 objects made in all"}},
+    {"SceneObjectsBeyondAllTemplatesInside",
+     {{"templates/Row.json", ManyChildren(4000, "{}")},
+      {"scenes/Bad.json", R"({"objects": [)" + Repeated(11, R"({"template": "Row"})") + "]}"}},
+     "scene:Bad",
+     {"scenes/Bad.json: objects[4]", "more than 20000 objects made in all"}},
+    {"NameOfFiveMegabytes",
+     {{"templates/Bad.json", R"({"name": ")" + std::string(5 << 20, 'n') + R"("})"}},
+     "Bad",
+     {"templates/Bad.json: name", "a string of 5242880 bytes: expected at most 1000", "\"nnnnnnnn", "..."}},
+    {"TagTooLong",
+     {{"templates/Bad.json", R"({"children": [{"tag": ")" + std::string(1001, 't') + R"("}]})"}},
+     "Bad",
+     {"templates/Bad.json", "children[0].tag", "a string of 1001 bytes"}},
+    {"TextFieldTooLong",
+     {{"templates/Bad.json", R"({"components": [{"type": "DataProbe", "Label": ")" + std::string(4000, 'x') + R"("}]})"}},
+     "Bad",
+     {"templates/Bad.json", "components[0].Label", "a string of 4000 bytes"}},
+    {"ListenerKeyTooLong",
+     {{"templates/Bad.json", R"({"components": [{"type": "Button", "OnClick": [{")" + std::string(3000, 'k') + R"(": 1}]}]})"}},
+     "Bad",
+     {"templates/Bad.json", "components[0].OnClick", "a string of 3000 bytes"}},
+    {"TemplateNameTooLong",
+     {{"templates/Bad.json", R"({"children": [{"template": ")" + std::string(2000, 'T') + R"("}]})"}},
+     "Bad",
+     {"templates/Bad.json", "children[0].template", "a string of 2000 bytes"}},
+    {"LongMissingTemplateIsQuotedShort",
+     {{"templates/Bad.json", R"({"children": [{"template": ")" + std::string(900, 'T') + R"("}]})"}},
+     "Bad",
+     {"templates/Bad.json", "children[0].template", "\"" + std::string(80, 'T') + "...\" cannot be loaded", "no such file"}},
+    {"LongMissingFileIsNamedShort", {}, std::string(100000, 'a'), {"templates/aaaaaaaa", "...: no such file"}},
+    {"LongUnknownKeyIsQuotedShort",
+     {{"templates/Bad.json", R"({")" + std::string(100000, 'k') + R"(": 1})"}},
+     "Bad",
+     {"templates/Bad.json: " + std::string(80, 'k') + "...: unknown key"}},
+    {"LongUnknownFieldIsQuotedShort",
+     {{"templates/Bad.json", R"({"components": [{"type": "DataProbe", ")" + std::string(5000, 'f') + R"(": 1}]})"}},
+     "Bad",
+     {"templates/Bad.json", "components[0]." + std::string(80, 'f') + "...: unknown field of DataProbe"}},
+    {"LongDanglingPathIsQuotedShort",
+     {{"templates/Bad.json", R"({"components": [{"type": "DataProbe", "Target": ")" + std::string(900, 'p') + R"("}]})"}},
+     "Bad",
+     {"templates/Bad.json", "components[0].Target", "no object at the path \"" + std::string(80, 'p') + "...\""}},
 };
 
 class BadData : public DataFixture, public ::testing::WithParamInterface<BadCase> {};
@@ -242,21 +318,30 @@ TEST_P(BadData, IsReportedWithFileFieldAndExpectationAndBuildsNothing) {
     const BadCase& c = GetParam();
     for (const auto& [file, text] : c.files) Write(file, text);
     Write("scenes/Running.json", R"({"objects": [{"name": "Keep", "components": [{"type": "DataProbe"}]}]})");
-    ASSERT_TRUE(LoadSceneNow(*engine, "Running")) << LastLoggedError();
+    ASSERT_TRUE(SceneLoads("Running"));
     engine->Frame(1 / 60.f);
     std::vector<SceneObject*> before;
     for (const auto& r : engine->Roots()) before.push_back(r.get());
 
-    const bool scene = c.load.rfind("scene:", 0) == 0;
-    if (scene) EXPECT_FALSE(LoadSceneNow(*engine, c.load.substr(6)));
-    else EXPECT_EQ(Instantiate(*engine, c.load, {0, 0}), nullptr);
+    const testsupport::LogCapture log;
+    std::string error;
+    if (c.load.rfind("scene:", 0) == 0) {
+        const Loaded<void> loaded = LoadSceneNow(*engine, c.load.substr(6));
+        ASSERT_FALSE(loaded);
+        error = loaded.Why();
+    } else {
+        const Loaded<SceneObject*> made = TryInstantiate(*engine, c.load, {0, 0});
+        ASSERT_FALSE(made);
+        error = made.Why();
+    }
     for (const std::string& part : c.message)
-        EXPECT_NE(LastLoggedError().find(part), std::string::npos) << "\"" << part << "\" in: " << LastLoggedError();
+        EXPECT_NE(error.find(part), std::string::npos) << "\"" << part << "\" in: " << error;
+    EXPECT_EQ(log.Errors(), "") << "the error is handed back, not logged";
 
     std::vector<SceneObject*> after;
     for (const auto& r : engine->Roots()) after.push_back(r.get());
     EXPECT_EQ(after, before) << "nothing half-built stays in the scene";
-    EXPECT_LT(LastLoggedError().size(), 1000u) << "a bounded message";
+    EXPECT_LT(error.size(), 1000u) << "a bounded message";
     EXPECT_EQ(engine->SceneName(), "Running");
     engine->Frame(1 / 60.f);
     EXPECT_TRUE(engine->Find("Keep")->GetComponent<DataProbe>()->awake);
@@ -264,6 +349,23 @@ TEST_P(BadData, IsReportedWithFileFieldAndExpectationAndBuildsNothing) {
 
 INSTANTIATE_TEST_SUITE_P(Data, BadData, ::testing::ValuesIn(badCases),
                          [](const auto& info) { return std::string(info.param.label); });
+
+class RefusedInstance : public DataFixture {};
+
+// The value says where the fault is; the game's pointer-or-null way logs that same error, once.
+TEST_F(RefusedInstance, HandsBackItsLoadErrorWithFileAndFieldAndIsLoggedOnlyWhenDropped) {
+    Write("templates/Bad.json", R"({"children": [{"name": "Arm", "components": [{"type": "DataProbe", "Mass": "x"}]}]})");
+    const testsupport::LogCapture log;
+    const Loaded<SceneObject*> made = TryInstantiate(*engine, "Bad", {0, 0});
+    ASSERT_FALSE(made);
+    EXPECT_EQ(made.Error().File(), "templates/Bad.json");
+    EXPECT_EQ(made.Error().Where(), "children[0].components[0].Mass");
+    EXPECT_EQ(log.Errors(), "");
+
+    EXPECT_EQ(Instantiate(*engine, "Bad", {0, 0}), nullptr);
+    EXPECT_EQ(log.Errors(), made.Why() + "\n");
+    EXPECT_TRUE(engine->Roots().empty());
+}
 
 class AssetPaths : public DataFixture {};
 
@@ -276,9 +378,10 @@ TEST_F(AssetPaths, NeverLeaveTheRoots) {
     Write("templates/Inside.json", R"({"name": "Inside"})");
     std::filesystem::create_symlink(root / "templates/Inside.json", root / "templates/Alias.json");
 
-    EXPECT_EQ(Instantiate(*engine, "Linked", {0, 0}), nullptr) << "a link inside a root that points out of it";
-    EXPECT_NE(LastLoggedError().find("templates/Linked.json"), std::string::npos) << LastLoggedError();
-    EXPECT_NE(LastLoggedError().find("points outside the asset folder"), std::string::npos) << LastLoggedError();
+    const Loaded<SceneObject*> linked = TryInstantiate(*engine, "Linked", {0, 0});
+    ASSERT_FALSE(linked) << "a link inside a root that points out of it";
+    EXPECT_EQ(linked.Error().File(), "templates/Linked.json") << linked.Why();
+    EXPECT_NE(linked.Why().find("points outside the asset folder"), std::string::npos) << linked.Why();
     EXPECT_NE(Instantiate(*engine, "Alias", {0, 0}), nullptr) << "a link that stays inside is fine";
 
     for (const char* path : {"../x.json", "templates/../../x.json", "/etc/hostname", "C:/x.json", "a\\..\\b"})

@@ -10,6 +10,8 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/data/Instantiate.h"
+#include "engine/data/SceneLoader.h"
 #include "engine/data/Template.h"
 #include "support/TempFolder.h"
 
@@ -31,6 +33,19 @@ protected:
         const std::filesystem::path file = root / relative;
         std::filesystem::create_directories(file.parent_path());
         std::ofstream(file, std::ios::binary) << text;
+    }
+
+    // A template made in the scene, or null with its error as the test's failure.
+    SceneObject* Made(const std::string& name, glm::vec2 at, float rotation = 0) {
+        const Loaded<SceneObject*> made = TryInstantiate(*engine, name, at, rotation);
+        EXPECT_TRUE(made) << made.Why();
+        return made ? made.Value() : nullptr;
+    }
+    // Whether the scene loaded; when not, its error is the test's failure.
+    bool SceneLoads(const std::string& name) {
+        const Loaded<void> loaded = LoadSceneNow(*engine, name);
+        EXPECT_TRUE(loaded) << loaded.Why();
+        return static_cast<bool>(loaded);
     }
 
     // A clean start: the old engine goes first, clock, scene and loaded assets with it.

@@ -34,7 +34,7 @@ TEST_F(PhysicsSettingsFile, NoFileKeepsTheDefaults) {
 }
 
 struct BadSettings {
-    const char* text;
+    std::string text;
     const char* key;       // the key the message names
     const char* expected;  // what it says was expected
 };
@@ -47,6 +47,10 @@ TEST_F(PhysicsSettingsFile, AWrongFileIsOneLoadErrorNamingTheFileAndTheKey) {
         {R"({"collisions": {"Nowhere": []}})", "collisions.Nowhere", "a layer name"},
         {R"({"layers": ["Default", "Wall"], "collisions": {"Wall": "Default"}})", "collisions.Wall", "a list of layer names"},
         {R"({"layers": ["Default", "Wall"], "collisions": {"Wall": ["Default", "Sky"]}})", "collisions.Wall[1]", "\"Sky\""},
+        // Once replaced by the defaults without a word, and a misspelt key ignored.
+        {R"(["Default", "Wall"])", "physics.json: expected", "{\"layers\": [...], \"collisions\": {...}}, got [\"Default\""},
+        {R"({"layers": ["Default", "Wall"], "colisions": {"Wall": []}})", "colisions", "unknown key; physics.json has layers and collisions"},
+        {std::string(R"({"layers": ["Default"]})") + '\0' + R"(, "collisions": 3})", "line 1, column 24", "a NUL byte"},
     };
     for (const BadSettings& c : cases) {
         SCOPED_TRACE(c.text);

@@ -30,7 +30,7 @@ TEST_F(Scenes, ASceneOnABaseOverridesObjectsByNameAndAddsItsOwn) {
         {"name": "Moon", "components": [{"type": "DataProbe", "Target": "LampA/Moth"}]}
     ]})");
     Write("scenes/LateStreet.json", R"({"base": "NightStreet"})");
-    ASSERT_TRUE(LoadSceneNow(*engine, "LateStreet")) << LastLoggedError();
+    ASSERT_TRUE(SceneLoads("LateStreet"));
     SceneObject* lamp = engine->Find("LampA");
     ASSERT_NE(lamp, nullptr);
     EXPECT_EQ(lamp->TemplateName(), "Lamp") << "what the override leaves alone stays";
@@ -57,13 +57,14 @@ TEST_F(Scenes, BadBasesAreRefusedNamingTheFile) {
     for (const auto& c : cases) {
         Write(c.file, c.text);
         const std::string name = std::string(c.file).substr(7, std::string(c.file).size() - 12);
-        EXPECT_FALSE(LoadSceneNow(*engine, name)) << c.file;
-        EXPECT_NE(LastLoggedError().find(c.error), std::string::npos) << c.file << ": " << LastLoggedError();
+        const Loaded<void> loaded = LoadSceneNow(*engine, name);
+        EXPECT_FALSE(loaded) << c.file;
+        EXPECT_NE(loaded.Why().find(c.error), std::string::npos) << c.file << ": " << loaded.Why();
     }
 }
 
 TEST_F(Scenes, LoadBuildsTheObjectsWithReferencesAcrossRoots) {
-    ASSERT_TRUE(LoadSceneNow(*engine, "Street")) << LastLoggedError();
+    ASSERT_TRUE(SceneLoads("Street"));
     EXPECT_EQ(engine->SceneName(), "Street");
     SceneObject* bulb = engine->Find("LampA/Bulb");
     ASSERT_NE(bulb, nullptr);
@@ -75,7 +76,7 @@ TEST_F(Scenes, LoadBuildsTheObjectsWithReferencesAcrossRoots) {
 }
 
 TEST_F(Scenes, InactiveTemplateInstanceKeepsItsWholeTreeAsleep) {
-    ASSERT_TRUE(LoadSceneNow(*engine, "Street")) << LastLoggedError();
+    ASSERT_TRUE(SceneLoads("Street"));
     SceneObject* off = engine->Find("LampOff");
     SceneObject* bulb = engine->Find("LampOff/Bulb");
     ASSERT_NE(bulb, nullptr);

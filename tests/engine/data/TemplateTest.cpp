@@ -40,8 +40,8 @@ protected:
 };
 
 TEST_F(Templates, InstantiatesANestedTreeWithItsReferencesAndPlacement) {
-    SceneObject* r = Instantiate(*engine, "Robot", {3, 4}, 90);
-    ASSERT_NE(r, nullptr) << LastLoggedError();
+    SceneObject* r = Made("Robot", {3, 4}, 90);
+    ASSERT_NE(r, nullptr);
     EXPECT_EQ(r->TemplateName(), "Robot");
     EXPECT_EQ(r->Tag(), "Machine");
     EXPECT_EQ(r->Layer(), 9);
@@ -90,8 +90,8 @@ TEST_F(Templates, InstantiatesANestedTreeWithItsReferencesAndPlacement) {
 
 TEST_F(Templates, TemplateThatNamesItselfLoads) {
     Write("templates/Looper.json", R"({"name": "Looper", "components": [{"type": "DataProbe", "Spawn": "Looper"}]})");
-    SceneObject* first = Instantiate(*engine, "Looper", {0, 0});
-    ASSERT_NE(first, nullptr) << LastLoggedError();
+    SceneObject* first = Made("Looper", {0, 0});
+    ASSERT_NE(first, nullptr);
     const TemplateRef& again = first->GetComponent<DataProbe>()->Spawn;
     EXPECT_EQ(again.target, &TemplateLibrary::Of(*engine).Get("Looper"));
     EXPECT_NE(Instantiate(*engine, again, {1, 0}), nullptr);
@@ -169,8 +169,8 @@ TEST_F(Variants, ChangeOnlyWhatDiffersAndLeaveTheBaseAsItWas) {
     Write("templates/BigDigger.json", R"({"base": "Digger", "name": "BigDigger",
       "children": [{"name": "Arm", "active": false}]})");
 
-    SceneObject* digger = Instantiate(*engine, "Digger", {0, 0});
-    ASSERT_NE(digger, nullptr) << LastLoggedError();
+    SceneObject* digger = Made("Digger", {0, 0});
+    ASSERT_NE(digger, nullptr);
     EXPECT_EQ(digger->Name(), "Digger");
     EXPECT_EQ(digger->TemplateName(), "Digger");
     EXPECT_EQ(digger->Tag(), "Machine");
@@ -188,8 +188,8 @@ TEST_F(Variants, ChangeOnlyWhatDiffersAndLeaveTheBaseAsItWas) {
     ASSERT_EQ(digger->Children().size(), 3u);
     EXPECT_EQ(digger->Children()[2]->Name(), "Bucket");
 
-    SceneObject* big = Instantiate(*engine, "BigDigger", {0, 0});
-    ASSERT_NE(big, nullptr) << LastLoggedError();
+    SceneObject* big = Made("BigDigger", {0, 0});
+    ASSERT_NE(big, nullptr);
     EXPECT_EQ(big->GetComponent<DataProbe>()->Label, "digger") << "a variant of a variant";
     EXPECT_FALSE(big->Find("Arm")->ActiveSelf());
     EXPECT_FLOAT_EQ(big->Find("Arm")->GetComponent<DataProbe>()->Mass, 3);
@@ -210,8 +210,8 @@ TEST_F(Variants, NestedInstancesTakeOverridesWithPathsFromTheirFile) {
          "children": [{"name": "Arm", "components": [{"type": "DataProbe", "Partner": "Right/Arm"}]},
                       {"template": "Machine", "name": "Arm"}]},
         {"template": "Machine", "name": "Right"}]})");
-    SceneObject* yard = Instantiate(*engine, "Yard", {0, 0});
-    ASSERT_NE(yard, nullptr) << LastLoggedError();
+    SceneObject* yard = Made("Yard", {0, 0});
+    ASSERT_NE(yard, nullptr);
     SceneObject* left = yard->Find("Left");
     EXPECT_EQ(left->TemplateName(), "Machine");
     EXPECT_EQ(left->GetComponent<DataProbe>()->Count, 7);

@@ -10,6 +10,7 @@
 #include "game/machines/JetEngineItem.h"
 #include "game/machines/PropellerMechanismItem.h"
 #include "MachinesFixture.h"
+#include "support/RefusedAtLoad.h"
 
 namespace {
 
@@ -61,12 +62,10 @@ TEST_F(Thrusters, TheSliderSetsTheForceAtOnceAcceptKeepsItAndCancelGoesBack) {
     }
 }
 
-TEST_F(Thrusters, ATemplateForceBeyondItsMaximumOpensTheSliderAtTheTopAndSaysSo) {
+TEST_F(Thrusters, ATemplateForceBeyondItsMaximumIsRefusedAtLoadNamingTheFileAndField) {
     ka::SetLogQuiet(true);
-    ThrusterItem& thruster = Machine<ThrusterItem>("OverpoweredPropeller", {4, 1});
+    testsupport::ExpectRefusedAtLoad(Context(), "OverpoweredPropeller", {"components[0]._force", "is above the most"});
     ka::SetLogQuiet(false);
-    EXPECT_FLOAT_EQ(Power(thruster).Value(), 1);
-    EXPECT_NE(ka::LastLoggedError().find("outside 0..1"), std::string::npos) << ka::LastLoggedError();
 }
 
 TEST_F(Thrusters, ThePropellerBladeSpinsBetweenItsWidthAndItsMirrorAndSnapsBackWhenOff) {

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/core/Log.h"
+#include "support/LogCapture.h"
 #include "game/machines/CarItem.h"
 #include "game/machines/MechanismWheelItem.h"
 #include "MachinesFixture.h"
@@ -93,7 +93,7 @@ TEST_F(WheelPower, TheMotorsFollowTheSwitchWhateverTheSliderDoes) {
 TEST_F(WheelPower, ASliderOutsideZeroToOneIsClampedAndLogged) {
     CarItem& car = Machine<CarItem>("Car500", {-10, 1});
     game::ICommand& power = Power(car);
-    ka::SetLogQuiet(true);
+    const testsupport::LogCapture log;
     struct Case {
         float slider;
         float speed;
@@ -106,9 +106,8 @@ TEST_F(WheelPower, ASliderOutsideZeroToOneIsClampedAndLogged) {
         ExpectWheels(car, c.speed, "clamped");
         EXPECT_GE(power.Value(), 0);
         EXPECT_LE(power.Value(), 1);
-        EXPECT_NE(ka::LastLoggedError().find("outside 0..1"), std::string::npos) << c.slider;
+        EXPECT_NE(log.Errors().find("outside 0..1"), std::string::npos) << c.slider;
     }
-    ka::SetLogQuiet(false);
 }
 
 }  // namespace

@@ -159,8 +159,9 @@ TEST_F(MenuPanelsTest, TheRateButtonOpensOnlyWebAddresses) {
 }
 
 TEST_F(MainMenuTest, AMapButtonNamingNoSceneIsRefusedAtLoadWithTheNamesThereAre) {
-    EXPECT_FALSE(ka::LoadSceneNow(Context(), "BadMapButton"));
-    const std::string said = ka::LastLoggedError();
+    const ka::Loaded<void> loaded = ka::LoadSceneNow(Context(), "BadMapButton");
+    EXPECT_FALSE(loaded);
+    const std::string said = loaded.Why();
     for (const char* part : {"scenes/BadMapButton.json", "OnClick", "\"Moon\"", "MainMenu", "Rooftops", "Hills", "Play"})
         EXPECT_NE(said.find(part), std::string::npos) << part << " in: " << said;
     EXPECT_EQ(Context().SceneName(), "MainMenu") << "the menu stays";

@@ -1,5 +1,5 @@
 #include "MenusFixture.h"
-#include "engine/core/Log.h"
+#include "support/LogCapture.h"
 
 namespace game {
 namespace {
@@ -58,10 +58,11 @@ TEST_F(SceneChangerTest, ACallDuringAChangeIsNoSecondChangeAndTheDarkScreenTakes
 
 TEST_F(SceneChangerTest, ASceneThatCannotLoadLeavesTheCurrentOneAndTheScreenClears) {
     Open();
+    const testsupport::LogCapture log;
     SceneChanger::Instanse->ChangeScene("Nowhere");
     Seconds(1.2f);
     EXPECT_EQ(Context().SceneName(), "MenusTest");
-    EXPECT_NE(ka::LastLoggedError().find("scenes/Nowhere.json"), std::string::npos) << ka::LastLoggedError();
+    EXPECT_NE(log.Errors().find("scenes/Nowhere.json"), std::string::npos) << log.Errors();
     EXPECT_FLOAT_EQ(FadeAlpha(), 0);
     EXPECT_FALSE(SceneChanger::Instanse->IsChanging());
 }
