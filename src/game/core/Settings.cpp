@@ -59,18 +59,23 @@ void Settings::Declare(ka::Fields<Settings>& f) {
         .Method("SetIsFirstTimePlay", &Settings::SetIsFirstTimePlay);
 }
 
-void Settings::Awake() {
-    if (!TakeSingleInstance(*this, Instanse)) return;
+Settings* Settings::Instanse(ka::Engine& engine) { return SingleInstance<Settings>(engine); }
+
+float Settings::PlayerVolume(ka::Engine& engine) {
+    const Settings* settings = Instanse(engine);
+    return settings ? settings->Sound() : 1.0f;
 }
 
+void Settings::Awake() { TakeSingleInstance(*this); }
+
 void Settings::Start() {
-    if (Instanse != this) return;
+    if (Instanse(Context()) != this) return;
     _cachedZoomSensativity = Stored(Store(), zoomKey, StartZoomSensativity, zoomRange);
     _cachedSound = Stored(Store(), soundKey, StartSound, soundRange);
     _cachedScaleTime = Stored(Store(), scaleTimeKey, StartScaleTime, scaleTimeRange);
 }
 
-void Settings::OnDestroy() { ReleaseSingleInstance(*this, Instanse); }
+void Settings::OnDestroy() { ReleaseSingleInstance(*this); }
 
 bool Settings::IsFirstTimePlay() const { return Store().GetInt(firstTimeKey, 1) != 0; }
 
