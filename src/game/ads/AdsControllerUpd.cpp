@@ -17,8 +17,10 @@ void AdsControllerUpd::Declare(ka::Fields<AdsControllerUpd>& f) {
         .State("_counter", &AdsControllerUpd::_counter);
 }
 
+AdsControllerUpd* AdsControllerUpd::Instanse(ka::Engine& engine) { return SingleInstance<AdsControllerUpd>(engine); }
+
 void AdsControllerUpd::Awake() {
-    if (!TakeSingleInstance(*this, Instanse)) return;
+    if (!TakeSingleInstance(*this)) return;
     // A template asking for an ad every 0 or fewer spawns would divide by zero; one is the least.
     _showInterPerItem = std::max(_showInterPerItem, 1);
     _manager = Context().Find<ka::AdService>();
@@ -28,11 +30,12 @@ void AdsControllerUpd::Awake() {
             if (self) self->IsInit = true;
         });
     }
-    EventBus::OnSpawnDefaultItem.Add(this, [this] { OnSpawnDefaultItem(); });
-    EventBus::OnSpawnAdsItem.Add(this, [this] { OnSpawnAdsItem(); });
+    EventBus& bus = EventBus::Of(Context());
+    bus.OnSpawnDefaultItem.Add(this, [this] { OnSpawnDefaultItem(); });
+    bus.OnSpawnAdsItem.Add(this, [this] { OnSpawnAdsItem(); });
 }
 
-void AdsControllerUpd::OnDestroy() { ReleaseSingleInstance(*this, Instanse); }
+void AdsControllerUpd::OnDestroy() { ReleaseSingleInstance(*this); }
 
 bool AdsControllerUpd::CanShow() const { return _manager && IsInit; }
 

@@ -3,16 +3,18 @@
 
 namespace ka {
 class AdService;
+class Engine;
 }
 
 namespace game {
 
 // Decides when a full-screen interstitial is shown: every _showInterPerItem-th ordinary spawn, and
-// at once for an item the inventory marks as advertised. One instance lives from the first scene
-// to the end of the game, so the count runs on across maps and visits to the menu.
+// at once for an item the inventory marks as advertised. One instance lives in each engine from the
+// first scene to the end of the game, so the count runs on across maps and visits to the menu.
 class AdsControllerUpd : public ka::Component {
 public:
-    static inline AdsControllerUpd* Instanse = nullptr;
+    // The one serving in this engine, or null.
+    static AdsControllerUpd* Instanse(ka::Engine& engine);
 
     // Set once the ad service says its start-up is complete; from then on for the whole run.
     bool IsInit = false;

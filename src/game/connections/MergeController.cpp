@@ -43,7 +43,7 @@ void MergeController::Declare(ka::Fields<MergeController>& f) {
 }
 
 void MergeController::Awake() {
-    EventBus::OnDestroySceneObject.Add(this, &MergeController::RemoveMerge);
+    EventBus::Of(Context()).OnDestroySceneObject.Add(this, &MergeController::RemoveMerge);
     ShowPreview(false);
 }
 

@@ -19,7 +19,7 @@ void MergeRope::Declare(ka::Fields<MergeRope>& f) {
         .State("_isBrokeRope", &MergeRope::_isBrokeRope);
 }
 
-void MergeRope::Awake() { EventBus::OnChangePhysicsMod.Add(this, &MergeRope::OnChangePhysicsMod); }
+void MergeRope::Awake() { EventBus::Of(Context()).OnChangePhysicsMod.Add(this, &MergeRope::OnChangePhysicsMod); }
 
 void MergeRope::Build(glm::vec3 pos1, glm::vec3 pos2) {
     auto& joint = AddJoint<ka::DistanceJoint>(pos1, pos2, true);

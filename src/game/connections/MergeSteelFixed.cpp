@@ -13,7 +13,7 @@ void MergeSteelFixed::Declare(ka::Fields<MergeSteelFixed>& f) {
     f.State("_fixedJoint2d", &MergeSteelFixed::_joint).State("_customAnchor", &MergeSteelFixed::_customAnchor);
 }
 
-void MergeSteelFixed::Awake() { EventBus::OnChangePhysicsMod.Add(this, &MergeSteelFixed::OnChangePhysicsMod); }
+void MergeSteelFixed::Awake() { EventBus::Of(Context()).OnChangePhysicsMod.Add(this, &MergeSteelFixed::OnChangePhysicsMod); }
 
 void MergeSteelFixed::Build(glm::vec3 pos1, glm::vec3 pos2) {
     AddJoint<ka::FixedJoint>(pos1, pos2, false);

@@ -6,10 +6,12 @@ namespace game {
 
 // The interface sounds: a click for buttons that announce one, and one shared sound for spawning
 // and deleting. Each play takes the stored volume and a little random lift in pitch, so a burst of
-// spawns does not sound like a machine gun. One instance serves the whole game; later copies go.
+// spawns does not sound like a machine gun. One instance serves each engine's whole game; later
+// copies go.
 class AudioController : public ka::Component {
 public:
-    static inline AudioController* Instase = nullptr;
+    // The one serving in this engine, or null.
+    static AudioController* Instase(ka::Engine& engine);
 
     // The lift over a source's own pitch, both ends included.
     static constexpr float MinPitchLift = 0.09f;

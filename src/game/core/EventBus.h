@@ -3,26 +3,31 @@
 #include "engine/core/Signal.h"
 #include "engine/physics/SimulationMode.h"
 
+namespace ka {
+class Engine;
+}
+
 namespace game {
 
-// The nine game-wide events. They live for the whole process; subscribers come and go with their
-// scenes and are skipped once their component is gone.
+// The nine game-wide events of one engine (EventBus::Of(Context()).OnClick). They live as long as
+// the engine; subscribers come and go with their scenes and are skipped once their component is
+// gone.
 class EventBus {
 public:
-    EventBus() = delete;
+    static EventBus& Of(ka::Engine& engine);
 
     // The object (an item, or an item's part with its own body) is about to be destroyed.
-    static inline ka::Signal<ka::SceneObject&> OnDestroySceneObject;
+    ka::Signal<ka::SceneObject&> OnDestroySceneObject;
     // An item dragged out of the inventory has just been placed.
-    static inline ka::Signal<> OnSpawnItem;
+    ka::Signal<> OnSpawnItem;
     // The pause or play button was pressed; the mode being switched to.
-    static inline ka::Signal<ka::SimulationMode> OnChangePhysicsMod;
-    static inline ka::Signal<> OnClick;
-    static inline ka::Signal<> OnDelete;
-    static inline ka::Signal<> OnChangePP;
-    static inline ka::Signal<> OnChangeScaleTime;
-    static inline ka::Signal<> OnSpawnDefaultItem;
-    static inline ka::Signal<> OnSpawnAdsItem;
+    ka::Signal<ka::SimulationMode> OnChangePhysicsMod;
+    ka::Signal<> OnClick;
+    ka::Signal<> OnDelete;
+    ka::Signal<> OnChangePP;
+    ka::Signal<> OnChangeScaleTime;
+    ka::Signal<> OnSpawnDefaultItem;
+    ka::Signal<> OnSpawnAdsItem;
 };
 
 }  // namespace game

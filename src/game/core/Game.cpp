@@ -12,7 +12,10 @@ void SetMode(ka::Engine& engine, ka::SimulationMode mode) {
     if (ka::PhysicsWorld* world = engine.Find<ka::PhysicsWorld>()) world->SetMode(mode);
 }
 
-float SlowScaleTime() { return Settings::Instanse ? Settings::Instanse->ScaleTime() : 1.0f; }
+float SlowScaleTime(ka::Engine& engine) {
+    const Settings* settings = Settings::Instanse(engine);
+    return settings ? settings->ScaleTime() : 1.0f;
+}
 }  // namespace
 
 void Game::Declare(ka::Fields<Game>& f) {
@@ -29,16 +32,18 @@ void Game::Awake() {
     SetMode(Context(), ka::SimulationMode::FixedUpdate);
     _startFixedDeltaTime = Context().Time().FixedDeltaTime();
     _startTimeScale = Context().Time().TimeScale();
-    if (_cameraSettings && Settings::Instanse) _cameraSettings->PostProcessing = Settings::Instanse->PostProcessing();
-    _ppListener = EventBus::OnChangePP.Add(this, &Game::OnChangePP);
-    _tsListener = EventBus::OnChangeScaleTime.Add(this, &Game::OnChangeTS);
+    OnChangePP();
+    EventBus& bus = EventBus::Of(Context());
+    _ppListener = bus.OnChangePP.Add(this, &Game::OnChangePP);
+    _tsListener = bus.OnChangeScaleTime.Add(this, &Game::OnChangeTS);
 }
 
 // The clock and the physics outlive the scene: one left paused or in slow motion must not hand
 // that to the next scene (the menu, or a map that would then start frozen).
 void Game::OnDestroy() {
-    EventBus::OnChangePP.Remove(_ppListener);
-    EventBus::OnChangeScaleTime.Remove(_tsListener);
+    EventBus& bus = EventBus::Of(Context());
+    bus.OnChangePP.Remove(_ppListener);
+    bus.OnChangeScaleTime.Remove(_tsListener);
     if (_isSlowMoEnable) {
         Context().Time().SetTimeScale(_startTimeScale);
         Context().Time().SetFixedDeltaTime(_startFixedDeltaTime);
@@ -47,12 +52,12 @@ void Game::OnDestroy() {
 }
 
 void Game::OnClickStopPhysics() {
-    EventBus::OnChangePhysicsMod.Invoke(ka::SimulationMode::Script);
+    EventBus::Of(Context()).OnChangePhysicsMod.Invoke(ka::SimulationMode::Script);
     SetMode(Context(), ka::SimulationMode::Script);
 }
 
 void Game::OnClickPlayPhysics() {
-    EventBus::OnChangePhysicsMod.Invoke(ka::SimulationMode::FixedUpdate);
+    EventBus::Of(Context()).OnChangePhysicsMod.Invoke(ka::SimulationMode::FixedUpdate);
     SetMode(Context(), ka::SimulationMode::FixedUpdate);
 }
 
@@ -73,8 +78,9 @@ void Game::OnChangeTS() {
 
 // The fixed step shrinks with the time scale, so slow motion steps as often per real second.
 void Game::ApplySlowTimeScale() {
-    Context().Time().SetTimeScale(SlowScaleTime());
-    Context().Time().SetFixedDeltaTime(_startFixedDeltaTime * SlowScaleTime());
+    const float slow = SlowScaleTime(Context());
+    Context().Time().SetTimeScale(slow);
+    Context().Time().SetFixedDeltaTime(_startFixedDeltaTime * slow);
 }
 
 bool Game::IsPhysicsPaused(const ka::Engine& engine) {
@@ -83,7 +89,8 @@ bool Game::IsPhysicsPaused(const ka::Engine& engine) {
 }
 
 void Game::OnChangePP() {
-    if (_cameraSettings && Settings::Instanse) _cameraSettings->PostProcessing = Settings::Instanse->PostProcessing();
+    const Settings* settings = Settings::Instanse(Context());
+    if (_cameraSettings && settings) _cameraSettings->PostProcessing = settings->PostProcessing();
 }
 
 }  // namespace game

@@ -46,18 +46,23 @@ void Settings::Declare(ka::Fields<Settings>& f) {
         .Method("SetIsFirstTimePlay", &Settings::SetIsFirstTimePlay);
 }
 
-void Settings::Awake() {
-    if (!TakeSingleInstance(*this, Instanse)) return;
+Settings* Settings::Instanse(ka::Engine& engine) { return SingleInstance<Settings>(engine); }
+
+float Settings::PlayerVolume(ka::Engine& engine) {
+    const Settings* settings = Instanse(engine);
+    return settings ? settings->Sound() : 1.0f;
 }
 
+void Settings::Awake() { TakeSingleInstance(*this); }
+
 void Settings::Start() {
-    if (Instanse != this) return;
+    if (Instanse(Context()) != this) return;
     _cachedZoomSensativity = Store().GetFloatInRange(zoomKey, StartZoomSensativity, zoomRange);
     _cachedSound = Store().GetFloatInRange(soundKey, StartSound, soundRange);
     _cachedScaleTime = Store().GetFloatInRange(scaleTimeKey, StartScaleTime, scaleTimeRange);
 }
 
-void Settings::OnDestroy() { ReleaseSingleInstance(*this, Instanse); }
+void Settings::OnDestroy() { ReleaseSingleInstance(*this); }
 
 bool Settings::IsFirstTimePlay() const { return Store().GetInt(firstTimeKey, 1) != 0; }
 

@@ -2,16 +2,18 @@
 #include "engine/core/Component.h"
 
 namespace ka {
+class Engine;
 class KeyValueStore;
 }
 
 namespace game {
 
 // The player's settings in the persistent store, with the three numeric ones cached. One instance
-// lives from the first scene to the end of the game; later copies remove themselves.
+// lives in each engine from the first scene to the end of the game; later copies remove themselves.
 class Settings : public ka::Component {
 public:
-    static inline Settings* Instanse = nullptr;
+    // The one serving in this engine, or null before any scene brought one.
+    static Settings* Instanse(ka::Engine& engine);
 
     float StartZoomSensativity = 1.0f;
     float StartScaleTime = 0.3f;
@@ -26,7 +28,7 @@ public:
     void SetScaleTime(float value);
     float Sound() const { return _cachedSound; }
     // The volume every game sound plays at: the stored one, or full before any settings exist.
-    static float PlayerVolume() { return Instanse ? Instanse->Sound() : 1.0f; }
+    static float PlayerVolume(ka::Engine& engine);
     void SetSound(float value);
     bool PostProcessing() const;
     void SetPostProcessing(bool value);

@@ -12,7 +12,10 @@
 
 namespace game {
 namespace {
-float ZoomSensativity() { return Settings::Instanse ? Settings::Instanse->ZoomSensativity() : 1.0f; }
+float ZoomSensativity(ka::Engine& engine) {
+    const Settings* settings = Settings::Instanse(engine);
+    return settings ? settings->ZoomSensativity() : 1.0f;
+}
 }  // namespace
 
 void CameraController::Declare(ka::Fields<CameraController>& f) {
@@ -106,7 +109,7 @@ void CameraController::TickDoubleTouch(glm::vec2 position1, glm::vec2 position2)
     _prevMagnitude = glm::length(_touchZeroPrevPos - _touchOnePrevPos);
     _currentMagnitude = glm::length(position2 - position1);
     _difference = _currentMagnitude - _prevMagnitude;
-    const float size = _camera->OrthographicSize - _difference * ZoomSensativity() * Context().Time().UnscaledDeltaTime();
+    const float size = _camera->OrthographicSize - _difference * ZoomSensativity(Context()) * Context().Time().UnscaledDeltaTime();
     _camera->OrthographicSize = ka::ClampFinite(size, _maxZoom, _maxUnZoom, _camera->OrthographicSize);
     FitToMap();
 }

@@ -36,7 +36,7 @@ void SelectController::Declare(ka::Fields<SelectController>& f) {
         .State("_collidersEnter", &SelectController::_collidersEnter);
 }
 
-void SelectController::Awake() { EventBus::OnDestroySceneObject.Add(this, &SelectController::OnDestroySceneObject); }
+void SelectController::Awake() { EventBus::Of(Context()).OnDestroySceneObject.Add(this, &SelectController::OnDestroySceneObject); }
 
 std::vector<Item*> SelectController::SelectedItems() const { return _selectedItems.Items(); }
 

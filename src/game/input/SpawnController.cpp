@@ -43,7 +43,7 @@ void SpawnController::Declare(ka::Fields<SpawnController>& f) {
 }
 
 void SpawnController::Awake() {
-    EventBus::OnDestroySceneObject.Add(this, [this](ka::SceneObject& object) { _allItems.RemoveObject(object); });
+    EventBus::Of(Context()).OnDestroySceneObject.Add(this, [this](ka::SceneObject& object) { _allItems.RemoveObject(object); });
 }
 
 std::vector<Item*> SpawnController::AllItems() const { return _allItems.Items(); }
@@ -85,9 +85,10 @@ void SpawnController::EndTouch(glm::vec2) {
         _item->OnSpawn();
         _allItems.Add(_item.Get());
         if (IsLiving(*_item)) _allLiveItems.Add(_item.Get());
-        EventBus::OnSpawnItem.Invoke();
-        if (_template && _template->IsAdsItem) EventBus::OnSpawnAdsItem.Invoke();
-        else EventBus::OnSpawnDefaultItem.Invoke();
+        EventBus& bus = EventBus::Of(Context());
+        bus.OnSpawnItem.Invoke();
+        if (_template && _template->IsAdsItem) bus.OnSpawnAdsItem.Invoke();
+        else bus.OnSpawnDefaultItem.Invoke();
         _spawnItem = nullptr;
     }
     _item = nullptr;

@@ -78,7 +78,8 @@ void Item::OnSpawn() { ShowAsShadow(false); }
 // The item's object and each part are announced once, so that whatever holds on to any of them (a
 // connection made to a limb, the selection) lets go.
 void Item::Delete() {
-    ForEachObject([](ka::SceneObject& object) { EventBus::OnDestroySceneObject.Invoke(object); });
+    EventBus& bus = EventBus::Of(Context());
+    ForEachObject([&bus](ka::SceneObject& object) { bus.OnDestroySceneObject.Invoke(object); });
     // The component goes with its object, and the parts under it, at the end of the frame.
     Object().Destroy();
 }

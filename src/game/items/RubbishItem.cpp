@@ -5,7 +5,6 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/RigidBody.h"
-#include "game/core/EventBus.h"
 
 namespace game {
 

@@ -24,7 +24,7 @@ void MachineSound::Set(bool on, float power) {
         source.Stop();
         return;
     }
-    source.Volume = _volume * Settings::PlayerVolume();
+    source.Volume = _volume * Settings::PlayerVolume(source.Context());
     source.Loop = true;
     if (!source.IsPlaying()) source.Play();
 }

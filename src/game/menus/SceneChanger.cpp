@@ -16,9 +16,11 @@ void SceneChanger::Declare(ka::Fields<SceneChanger>& f) {
         .Method("ChangeScene", &SceneChanger::ChangeScene, ka::NamesAScene);
 }
 
-void SceneChanger::Awake() { TakeSingleInstance(*this, Instanse); }
+SceneChanger* SceneChanger::Instanse(ka::Engine& engine) { return SingleInstance<SceneChanger>(engine); }
 
-void SceneChanger::OnDestroy() { ReleaseSingleInstance(*this, Instanse); }
+void SceneChanger::Awake() { TakeSingleInstance(*this); }
+
+void SceneChanger::OnDestroy() { ReleaseSingleInstance(*this); }
 
 // The fade runs on real time: a scene left in slow motion must not stretch it, and a time scale
 // of nothing must not leave the screen black for good.

@@ -8,10 +8,11 @@
 namespace game {
 
 // Covers every scene change with a fade to black and back, on its own interface that outlives the
-// scenes. One instance serves the whole run; copies in later scenes remove themselves.
+// scenes. One instance serves each engine's whole run; copies in later scenes remove themselves.
 class SceneChanger : public ka::Component {
 public:
-    static inline SceneChanger* Instanse = nullptr;
+    // The one serving in this engine, or null.
+    static SceneChanger* Instanse(ka::Engine& engine);
     static constexpr float FadeDuration = 0.5f;
 
     // True until the main menu has started once in this run.

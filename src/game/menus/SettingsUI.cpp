@@ -25,7 +25,7 @@ void SettingsUI::Declare(ka::Fields<SettingsUI>& f) {
 // The stored values are shown first and the listeners come after, so that showing them writes
 // nothing back and announces nothing.
 void SettingsUI::Start() {
-    Settings* settings = Settings::Instanse;
+    Settings* settings = Settings::Instanse(Context());
     if (!settings) return;
     if (_zoomlSlider) _zoomlSlider->SetValueWithoutNotify(settings->ZoomSensativity());
     if (_timeScaleSlider) _timeScaleSlider->SetValueWithoutNotify(settings->ScaleTime());
@@ -48,30 +48,32 @@ void SettingsUI::OnClickVideo() { ShowPage(_video); }
 void SettingsUI::OnClickAudio() { ShowPage(_audio); }
 
 void SettingsUI::OnChangeZoomSensativity(float sliderValue) {
-    if (Settings::Instanse) Settings::Instanse->SetZoomSensativity(sliderValue);
+    if (Settings* settings = Settings::Instanse(Context())) settings->SetZoomSensativity(sliderValue);
 }
 
 void SettingsUI::OnChangeTimeScale(float sliderValue) {
-    if (!Settings::Instanse) return;
-    Settings::Instanse->SetScaleTime(sliderValue);
-    EventBus::OnChangeScaleTime.Invoke();
+    Settings* settings = Settings::Instanse(Context());
+    if (!settings) return;
+    settings->SetScaleTime(sliderValue);
+    EventBus::Of(Context()).OnChangeScaleTime.Invoke();
 }
 
 void SettingsUI::OnChangeSound(float sliderValue) {
-    if (Settings::Instanse) Settings::Instanse->SetSound(sliderValue);
+    if (Settings* settings = Settings::Instanse(Context())) settings->SetSound(sliderValue);
 }
 
 // The toggle's own state counts, whatever the caller passes.
 void SettingsUI::OnClickChangePPToggle(ka::Toggle*) {
-    if (!Settings::Instanse || !_ppToggle) return;
-    Settings::Instanse->SetPostProcessing(_ppToggle->IsOn());
-    EventBus::OnChangePP.Invoke();
+    Settings* settings = Settings::Instanse(Context());
+    if (!settings || !_ppToggle) return;
+    settings->SetPostProcessing(_ppToggle->IsOn());
+    EventBus::Of(Context()).OnChangePP.Invoke();
 }
 
 // The sliders' own listeners store the defaults a second time and announce the time scale, but
 // only where the shown value moves: a reset that changes nothing announces nothing.
 void SettingsUI::OnClickResetGeneralSettings() {
-    Settings* settings = Settings::Instanse;
+    Settings* settings = Settings::Instanse(Context());
     if (!settings) return;
     settings->SetZoomSensativity(settings->StartZoomSensativity);
     settings->SetScaleTime(settings->StartScaleTime);
@@ -79,6 +81,6 @@ void SettingsUI::OnClickResetGeneralSettings() {
     if (_timeScaleSlider) _timeScaleSlider->SetValue(settings->ScaleTime());
 }
 
-void SettingsUI::OnClick() { EventBus::OnClick.Invoke(); }
+void SettingsUI::OnClick() { EventBus::Of(Context()).OnClick.Invoke(); }
 
 }  // namespace game

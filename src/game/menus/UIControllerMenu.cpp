@@ -50,7 +50,7 @@ void UIControllerMenu::Declare(ka::Fields<UIControllerMenu>& f) {
 // The loading animation belongs to the first visit of a run; later visits show the menu as it
 // is laid out.
 void UIControllerMenu::Start() {
-    SceneChanger* changer = SceneChanger::Instanse;
+    SceneChanger* changer = SceneChanger::Instanse(Context());
     if (!changer || !changer->IsFirstOpenMainMenu) return;
     changer->IsFirstOpenMainMenu = false;
     if (_camera) _camera->Object().GetTransform().SetPosition(_startCameraLoading);
@@ -156,11 +156,11 @@ void UIControllerMenu::OnClickCloseRightPanel() {
 }
 
 void UIControllerMenu::OnClickMap(const std::string& sceneName) {
-    if (SceneChanger::Instanse) SceneChanger::Instanse->ChangeScene(sceneName);
+    if (SceneChanger* changer = SceneChanger::Instanse(Context())) changer->ChangeScene(sceneName);
 }
 
 void UIControllerMenu::OnClickRateUp(const std::string& url) { Context().Get<ka::LinkOpener>().Open(url); }
 
-void UIControllerMenu::OnClick() { EventBus::OnClick.Invoke(); }
+void UIControllerMenu::OnClick() { EventBus::Of(Context()).OnClick.Invoke(); }
 
 }  // namespace game

@@ -70,7 +70,7 @@ void ItemMenu::Awake() {
         _additionalSlider->OnValueChanged.Add(this, [this](float value) {
             if (auto command = _currentSliderCommand.lock()) command->OnChangeSlider(value);
         });
-    EventBus::OnDestroySceneObject.Add(this, [this](ka::SceneObject& object) {
+    EventBus::Of(Context()).OnDestroySceneObject.Add(this, [this](ka::SceneObject& object) {
         if (_clickItem && &_clickItem->Object() == &object) HideMenuItem();
     });
     if (_rectTransformItemMenu) _menuHeight = _rectTransformItemMenu->SizeDelta().y;
@@ -191,7 +191,7 @@ void ItemMenu::OnClickDelete() {
     } else if (_clickItem) {
         _clickItem->Delete();
     }
-    EventBus::OnDelete.Invoke();
+    EventBus::Of(Context()).OnDelete.Invoke();
     HideMenuItem();
 }
 

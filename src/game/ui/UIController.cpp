@@ -77,16 +77,17 @@ void UIController::Declare(ka::Fields<UIController>& f) {
 }
 
 void UIController::Start() {
-    if (Settings::Instanse && Settings::Instanse->IsFirstTimePlay()) {
-        Settings::Instanse->SetIsFirstTimePlay(false);
+    Settings* settings = Settings::Instanse(Context());
+    if (settings && settings->IsFirstTimePlay()) {
+        settings->SetIsFirstTimePlay(false);
         OnClickShowGuide();
     }
     RefreshAdsCounter();
-    EventBus::OnSpawnDefaultItem.Add(this, [this] { RefreshAdsCounter(); });
+    EventBus::Of(Context()).OnSpawnDefaultItem.Add(this, [this] { RefreshAdsCounter(); });
 }
 
 void UIController::RefreshAdsCounter() {
-    const AdsControllerUpd* ads = AdsControllerUpd::Instanse;
+    const AdsControllerUpd* ads = AdsControllerUpd::Instanse(Context());
     if (!ads || !ads->IsInit) return;
     const int left = ads->ItemBeforeAdvert();
     if (_adsCounter) _adsCounter->SetActive(left < adsCounterShownBelow);
@@ -118,7 +119,7 @@ void UIController::ShowFollowButton() { Show(_cameraFollow, true); }
 
 void UIController::OnClickHideFollowButton() { Show(_cameraFollow, false); }
 
-void UIController::OnClick() { EventBus::OnClick.Invoke(); }
+void UIController::OnClick() { EventBus::Of(Context()).OnClick.Invoke(); }
 
 void UIController::OnClickPauseMenu() {
     if (_menuPause) _menuPause->ShowMenu();
@@ -145,7 +146,7 @@ void UIController::OnClickRateUp(const std::string& url) {
 
 void UIController::OnClickExit() {
     // A map opened straight from the command line has no scene changer: go without the fade.
-    if (SceneChanger::Instanse) SceneChanger::Instanse->ChangeScene("MainMenu");
+    if (SceneChanger* changer = SceneChanger::Instanse(Context())) changer->ChangeScene("MainMenu");
     else Context().LoadScene("MainMenu");
 }
 

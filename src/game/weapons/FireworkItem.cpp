@@ -58,7 +58,7 @@ void FireworkItem::Burst() {
     if (_rigidBody) _rigidBody->Simulated = false;
     if (_collider) _collider->SetEnabled(false);
     if (_spriteRenderer) _spriteRenderer->Visible = false;
-    EventBus::OnDestroySceneObject.Invoke(Object());
+    EventBus::Of(Context()).OnDestroySceneObject.Invoke(Object());
 }
 
 }  // namespace game

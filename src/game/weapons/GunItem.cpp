@@ -107,7 +107,7 @@ void GunItem::Freeze() {
 void GunItem::Delete() {
     if (ILiftable* holder = _isClaim ? _ragdollLift.Get() : nullptr) holder->DeleteClaimObject();
     ka::SceneObject& object = Object();
-    EventBus::OnDestroySceneObject.Invoke(object);
+    EventBus::Of(Context()).OnDestroySceneObject.Invoke(object);
     object.Destroy();
 }
 

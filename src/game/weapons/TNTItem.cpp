@@ -56,7 +56,7 @@ void TNTItem::GetDamageFromTNT(glm::vec2, ka::Collider*) {
 void TNTItem::Delete() {
     StopRoutine(_explosionRoutine);
     ka::SceneObject& object = Object();
-    EventBus::OnDestroySceneObject.Invoke(object);
+    EventBus::Of(Context()).OnDestroySceneObject.Invoke(object);
     object.Destroy();
 }
 
@@ -71,7 +71,7 @@ void TNTItem::Blast(ka::SceneObject* alsoHide) {
     if (_spriteRenderer) _spriteRenderer->Visible = false;
     if (alsoHide) alsoHide->SetActive(false);
     ExplosionPhysics();
-    EventBus::OnDestroySceneObject.Invoke(Object());
+    EventBus::Of(Context()).OnDestroySceneObject.Invoke(Object());
 }
 
 ka::Routine TNTItem::Explosion(bool hideChika) {

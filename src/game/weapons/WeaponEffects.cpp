@@ -21,7 +21,7 @@ void WeaponEffects::Stop(ka::ParticleSystem* effect) {
 
 void WeaponEffects::Sound(ka::AudioSource* source, const std::string& clip) {
     if (!source || clip.empty()) return;
-    source->PlayOneShot(clip, Settings::PlayerVolume());
+    source->PlayOneShot(clip, Settings::PlayerVolume(source->Context()));
 }
 
 void WeaponEffects::Loop(ka::AudioSource* source, const std::string& clip, bool on) {
@@ -32,7 +32,7 @@ void WeaponEffects::Loop(ka::AudioSource* source, const std::string& clip, bool 
     }
     source->Clip = clip;
     source->Loop = true;
-    source->Volume = Settings::PlayerVolume();
+    source->Volume = Settings::PlayerVolume(source->Context());
     if (!source->IsPlaying()) source->Play();
 }
 

@@ -133,9 +133,9 @@ TEST_F(Operations, TheShadowAndTheTintActOnEveryLimb) {
 TEST_F(Operations, DeletingAnnouncesTheBodyAndEachLimbOnce) {
     game::RagdollItem* body = SpawnHuman({0, 0});
     std::vector<std::string> announced;
-    const auto id = game::EventBus::OnDestroySceneObject.Add([&](ka::SceneObject& o) { announced.push_back(o.Name()); });
+    const auto id = game::EventBus::Of(Context()).OnDestroySceneObject.Add([&](ka::SceneObject& o) { announced.push_back(o.Name()); });
     body->Delete();
-    game::EventBus::OnDestroySceneObject.Remove(id);
+    game::EventBus::Of(Context()).OnDestroySceneObject.Remove(id);
     std::vector<std::string> expected{"Human"};
     for (const game::Muscle& limb : body->Muscles()) expected.push_back(limb.Body->Object().Name());
     EXPECT_EQ(announced, expected);

@@ -27,7 +27,7 @@ TEST_F(SimulationControlTest, PauseThenSlowMotionThenPlayResumesSlowed) {
 TEST_F(SimulationControlTest, TheModeEventGoesOutBeforeTheModeChanges) {
     std::vector<std::pair<ka::SimulationMode, ka::SimulationMode>> seen;  // (payload, mode at that moment)
     auto* listener = Context().CreateObject("Listener");
-    EventBus::OnChangePhysicsMod.Add(listener, [&](ka::SimulationMode m) { seen.emplace_back(m, Mode(Context())); });
+    EventBus::Of(Context()).OnChangePhysicsMod.Add(listener, [&](ka::SimulationMode m) { seen.emplace_back(m, Mode(Context())); });
     TheGame().OnClickStopPhysics();
     TheGame().OnClickPlayPhysics();
     ASSERT_EQ(seen.size(), 2u);
@@ -37,23 +37,23 @@ TEST_F(SimulationControlTest, TheModeEventGoesOutBeforeTheModeChanges) {
 
 TEST_F(SimulationControlTest, ANewSlowTimeScaleWaitsWhileSlowMotionIsOffAndAppliesAtOnceWhileOn) {
     const float step = Time().FixedDeltaTime();
-    Settings::Instanse->SetScaleTime(0.5f);
-    EventBus::OnChangeScaleTime.Invoke();
+    Settings::Instanse(Context())->SetScaleTime(0.5f);
+    EventBus::Of(Context()).OnChangeScaleTime.Invoke();
     EXPECT_FLOAT_EQ(Time().TimeScale(), 1.0f);
     EXPECT_FLOAT_EQ(Time().FixedDeltaTime(), step);
     TheGame().OnClickSlowMotion();
     EXPECT_FLOAT_EQ(Time().TimeScale(), 0.5f);
-    Settings::Instanse->SetScaleTime(0.2f);
-    EventBus::OnChangeScaleTime.Invoke();
+    Settings::Instanse(Context())->SetScaleTime(0.2f);
+    EventBus::Of(Context()).OnChangeScaleTime.Invoke();
     EXPECT_FLOAT_EQ(Time().TimeScale(), 0.2f);
     EXPECT_FLOAT_EQ(Time().FixedDeltaTime(), step * 0.2f);
 }
 
 TEST_F(SimulationControlTest, PostProcessingFollowsTheStoredSettingAtStartAndOnEveryChange) {
     EXPECT_TRUE(TheCamera().PostProcessing);
-    Settings::Instanse->SetPostProcessing(false);
+    Settings::Instanse(Context())->SetPostProcessing(false);
     EXPECT_TRUE(TheCamera().PostProcessing) << "nothing changes until the event";
-    EventBus::OnChangePP.Invoke();
+    EventBus::Of(Context()).OnChangePP.Invoke();
     EXPECT_FALSE(TheCamera().PostProcessing);
     Load("CoreTestAgain");
     Frames(1);
@@ -81,22 +81,22 @@ TEST_F(SimulationControlTest, ADestroyedGameHearsNoMoreSettingsEvents) {
     Context().Find("Game")->Destroy();
     Frames(1);
     ASSERT_FLOAT_EQ(Time().TimeScale(), 1) << "the slow motion went with its Game";
-    Settings::Instanse->SetScaleTime(0.6f);
-    EventBus::OnChangeScaleTime.Invoke();
+    Settings::Instanse(Context())->SetScaleTime(0.6f);
+    EventBus::Of(Context()).OnChangeScaleTime.Invoke();
     EXPECT_FLOAT_EQ(Time().TimeScale(), 1);
 }
 
 TEST_F(SimulationControlTest, BusListenersOfAnUnloadedSceneAreSkipped) {
     int calls = 0;
     auto* listener = Context().CreateObject("Listener");
-    EventBus::OnDestroySceneObject.Add(listener, [&](ka::SceneObject&) { ++calls; });
+    EventBus::Of(Context()).OnDestroySceneObject.Add(listener, [&](ka::SceneObject&) { ++calls; });
     auto* survivor = Context().CreateObject("Survivor");
     survivor->DontDestroyOnLoad();
-    EventBus::OnDestroySceneObject.Add(survivor, [&](ka::SceneObject&) { calls += 10; });
+    EventBus::Of(Context()).OnDestroySceneObject.Add(survivor, [&](ka::SceneObject&) { calls += 10; });
     Load("CoreTestAgain");
-    EventBus::OnDestroySceneObject.Invoke(*survivor);
+    EventBus::Of(Context()).OnDestroySceneObject.Invoke(*survivor);
     EXPECT_EQ(calls, 10);
-    EventBus::OnDelete.Invoke();  // no listeners: no effect, no check first
+    EventBus::Of(Context()).OnDelete.Invoke();  // no listeners: no effect, no check first
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ namespace {
 using SettingsTest = CoreTest;
 
 TEST_F(SettingsTest, AFreshStoreReadsEveryDefaultFromTheTemplate) {
-    Settings& s = *Settings::Instanse;
+    Settings& s = *Settings::Instanse(Context());
     EXPECT_TRUE(s.IsFirstTimePlay());
     EXPECT_FLOAT_EQ(s.ZoomSensativity(), 1.5f);
     EXPECT_FLOAT_EQ(s.ScaleTime(), 0.25f);
@@ -22,7 +22,7 @@ TEST_F(SettingsTest, AFreshStoreReadsEveryDefaultFromTheTemplate) {
 }
 
 TEST_F(SettingsTest, EveryWriteIsStoredAndSavedAtOnce) {
-    Settings& s = *Settings::Instanse;
+    Settings& s = *Settings::Instanse(Context());
     s.SetSound(0.3f);
     s.SetScaleTime(0.5f);
     s.SetZoomSensativity(2.0f);
@@ -38,13 +38,13 @@ TEST_F(SettingsTest, EveryWriteIsStoredAndSavedAtOnce) {
 }
 
 TEST_F(SettingsTest, ALaterSceneKeepsTheFirstInstanceAndItsCache) {
-    Settings* first = Settings::Instanse;
+    Settings* first = Settings::Instanse(Context());
     first->SetSound(0.42f);
     Load("CoreTestAgain");
     Frames(2);
-    EXPECT_EQ(Settings::Instanse, first);
-    EXPECT_FLOAT_EQ(Settings::Instanse->Sound(), 0.42f);
-    EXPECT_FLOAT_EQ(Settings::Instanse->StartScaleTime, 0.25f);
+    EXPECT_EQ(Settings::Instanse(Context()), first);
+    EXPECT_FLOAT_EQ(Settings::Instanse(Context())->Sound(), 0.42f);
+    EXPECT_FLOAT_EQ(Settings::Instanse(Context())->StartScaleTime, 0.25f);
     EXPECT_EQ(Context().FindComponents<Settings>().size(), 1u) << "the copy removed itself";
 }
 
@@ -73,13 +73,13 @@ TEST_F(SettingsTest, StoredValuesOutsideTheirRangeAreClampedAndSavedWithOneLineE
         SCOPED_TRACE(std::string(c.key) + " = " + std::to_string(c.value));
         Context().Get<ka::KeyValueStore>().SetFloat(c.key, c.value);
         for (const std::size_t expectedLines : {1u, 0u}) {
-            Settings::Instanse->Object().Destroy();
+            Settings::Instanse(Context())->Object().Destroy();
             Frames(1);
             testing::internal::CaptureStderr();
             Load("CoreTest");
             Frames(1);
             const std::string said = testing::internal::GetCapturedStderr();
-            EXPECT_FLOAT_EQ((Settings::Instanse->*c.read)(), c.expected);
+            EXPECT_FLOAT_EQ((Settings::Instanse(Context())->*c.read)(), c.expected);
             size_t lines = 0;
             for (size_t at = said.find(c.key); at != std::string::npos; at = said.find(c.key, at + 1)) ++lines;
             EXPECT_EQ(lines, expectedLines) << said;
@@ -90,7 +90,7 @@ TEST_F(SettingsTest, StoredValuesOutsideTheirRangeAreClampedAndSavedWithOneLineE
 }
 
 TEST_F(SettingsTest, ValuesFromTheSlidersStayInRangeAndNaNChangesNothing) {
-    Settings& s = *Settings::Instanse;
+    Settings& s = *Settings::Instanse(Context());
     s.SetZoomSensativity(2);
     s.SetZoomSensativity(nan);
     EXPECT_FLOAT_EQ(s.ZoomSensativity(), 2);
@@ -104,7 +104,7 @@ TEST_F(SettingsTest, ValuesFromTheSlidersStayInRangeAndNaNChangesNothing) {
 }
 
 TEST_F(SettingsTest, AChangedValueSurvivesARestartOfTheGame) {
-    Settings::Instanse->SetSound(0.35f);
+    Settings::Instanse(Context())->SetSound(0.35f);
     const std::filesystem::path dir = testsupport::DataFolder() / "restart";
     std::filesystem::create_directories(dir);
     const std::filesystem::path scenario = dir / "scenario.json";

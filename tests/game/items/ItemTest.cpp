@@ -105,14 +105,14 @@ INSTANTIATE_TEST_SUITE_P(Facings, ItemResize,
 TEST_F(ItemBase, DeleteAnnouncesTheEndOnceThenDestroysTheObject) {
     auto* crate = SpawnAs<PrimitiveItem>("Crate", field + glm::vec2(0, 0.5f));
     std::vector<ka::SceneObject*> announced;
-    const auto id = game::EventBus::OnDestroySceneObject.Add([&](ka::SceneObject& o) { announced.push_back(&o); });
+    const auto id = game::EventBus::Of(Context()).OnDestroySceneObject.Add([&](ka::SceneObject& o) { announced.push_back(&o); });
     ka::Ref<ka::SceneObject> object(&crate->Object());
     crate->Delete();
     EXPECT_EQ(announced, std::vector<ka::SceneObject*>{object.Get()});
     Frames(1);
     EXPECT_FALSE(object);
     EXPECT_EQ(announced.size(), 1u);
-    game::EventBus::OnDestroySceneObject.Remove(id);
+    game::EventBus::Of(Context()).OnDestroySceneObject.Remove(id);
 }
 
 TEST_F(ItemBase, AShadowNeitherMovesNorCollidesUntilPlaced) {

@@ -119,14 +119,14 @@ TEST_F(Bin, CollisionsOffAndOnMoveBothParts) {
 
 TEST_F(Bin, DeleteAnnouncesTheBinThenTheLid) {
     std::vector<ka::SceneObject*> announced;
-    const auto id = game::EventBus::OnDestroySceneObject.Add([&](ka::SceneObject& o) { announced.push_back(&o); });
+    const auto id = game::EventBus::Of(Context()).OnDestroySceneObject.Add([&](ka::SceneObject& o) { announced.push_back(&o); });
     ka::SceneObject* object = &bin->Object();
     ka::Ref<ka::SceneObject> lidRef(lid);
     bin->Delete();
     EXPECT_EQ(announced, (std::vector<ka::SceneObject*>{object, lid}));
     Frames(1);
     EXPECT_FALSE(lidRef);
-    game::EventBus::OnDestroySceneObject.Remove(id);
+    game::EventBus::Of(Context()).OnDestroySceneObject.Remove(id);
 }
 
 TEST_F(Bin, ShadowSelectionAndPlacementTreatBothParts) {

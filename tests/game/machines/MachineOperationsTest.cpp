@@ -35,9 +35,9 @@ TEST_F(MachineOperations, DeletingAnnouncesTheMachineThenEachWheelInOrder) {
         const std::vector<ka::SceneObject*> parts = Parts(machine, kind);
         std::vector<ka::SceneObject*> announced;
         const ka::ListenerId listener =
-            game::EventBus::OnDestroySceneObject.Add([&](ka::SceneObject& object) { announced.push_back(&object); });
+            game::EventBus::Of(Context()).OnDestroySceneObject.Add([&](ka::SceneObject& object) { announced.push_back(&object); });
         machine.Delete();
-        game::EventBus::OnDestroySceneObject.Remove(listener);
+        game::EventBus::Of(Context()).OnDestroySceneObject.Remove(listener);
         EXPECT_EQ(announced, parts) << kind.name;
         Frames(1);
     }

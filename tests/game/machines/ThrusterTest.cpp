@@ -110,9 +110,9 @@ TEST_F(Thrusters, ThePropellersBladeFadesAndTintsWithItsBody) {
     propeller.Collision();
     EXPECT_EQ(blade.Layer(), bladeLayer);
     int announced = 0;
-    const ka::ListenerId listener = game::EventBus::OnDestroySceneObject.Add([&](ka::SceneObject&) { ++announced; });
+    const ka::ListenerId listener = game::EventBus::Of(Context()).OnDestroySceneObject.Add([&](ka::SceneObject&) { ++announced; });
     propeller.Delete();
-    game::EventBus::OnDestroySceneObject.Remove(listener);
+    game::EventBus::Of(Context()).OnDestroySceneObject.Remove(listener);
     EXPECT_EQ(announced, 1);
 }
 

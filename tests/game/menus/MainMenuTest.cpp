@@ -24,7 +24,7 @@ protected:
     float CameraY() { return Context().Find("Main Camera")->GetTransform().Position().y; }
     void Click(const std::string& path) { ASSERT_TRUE(Press("MainMenu/" + path)) << path; }
     void Leave(const std::string& scene) {
-        SceneChanger::Instanse->ChangeScene(scene);
+        SceneChanger::Instanse(Context())->ChangeScene(scene);
         Seconds(1.2f);
         ASSERT_EQ(Context().SceneName(), scene);
     }

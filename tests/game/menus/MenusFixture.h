@@ -27,15 +27,11 @@ protected:
         GameTest::SetUp();
         for (const char* key : {"FIRSTTIME", "ZOOMSENSATIVITY", "SCALETIME", "SOUND", "PP"}) Store().DeleteKey(key);
         Store().Save();
-        _listeners = {EventBus::OnChangeScaleTime.Add([this] { events.push_back("OnChangeScaleTime"); }),
-                      EventBus::OnChangePP.Add([this] { events.push_back("OnChangePP"); }),
-                      EventBus::OnClick.Add([this] { events.push_back("OnClick"); })};
-    }
-    void TearDown() override {
-        EventBus::OnChangeScaleTime.Remove(_listeners[0]);
-        EventBus::OnChangePP.Remove(_listeners[1]);
-        EventBus::OnClick.Remove(_listeners[2]);
-        GameTest::TearDown();
+        // The bus goes with this test's engine, and the listeners with it.
+        EventBus& bus = EventBus::Of(Context());
+        bus.OnChangeScaleTime.Add([this] { events.push_back("OnChangeScaleTime"); });
+        bus.OnChangePP.Add([this] { events.push_back("OnChangePP"); });
+        bus.OnClick.Add([this] { events.push_back("OnClick"); });
     }
 
     void Open(const std::string& scene = "MenusTest") {
@@ -64,9 +60,6 @@ protected:
 
     // The bus events heard so far, by name, in order.
     std::vector<std::string> events;
-
-private:
-    std::vector<ka::ListenerId> _listeners;
 };
 
 }  // namespace game

@@ -12,7 +12,7 @@ protected:
 
 TEST_F(SceneChangerTest, AChangeFadesToBlackLoadsTheSceneAndFadesBack) {
     Open();
-    SceneChanger* changer = SceneChanger::Instanse;
+    SceneChanger* changer = SceneChanger::Instanse(Context());
     ASSERT_NE(changer, nullptr);
     changer->ChangeScene("MenusTestOther");
     Seconds(0.25f);
@@ -25,7 +25,7 @@ TEST_F(SceneChangerTest, AChangeFadesToBlackLoadsTheSceneAndFadesBack) {
     Seconds(0.5f);
     EXPECT_FLOAT_EQ(FadeAlpha(), 0);
     EXPECT_FALSE(changer->IsChanging());
-    EXPECT_EQ(SceneChanger::Instanse, changer);
+    EXPECT_EQ(SceneChanger::Instanse(Context()), changer);
     EXPECT_EQ(Changers(), 1) << "the new scene's copy removed itself";
     EXPECT_TRUE(changer->IsFirstOpenMainMenu) << "only the main menu clears it";
 }
@@ -34,7 +34,7 @@ TEST_F(SceneChangerTest, AChangeFadesToBlackLoadsTheSceneAndFadesBack) {
 TEST_F(SceneChangerTest, TheFadeRunsOnRealTimeWhateverTheTimeScale) {
     Open();
     Time().SetTimeScale(0);
-    SceneChanger::Instanse->ChangeScene("MenusTestOther");
+    SceneChanger::Instanse(Context())->ChangeScene("MenusTestOther");
     Seconds(1.1f);
     EXPECT_EQ(Context().SceneName(), "MenusTestOther");
     EXPECT_FLOAT_EQ(FadeAlpha(), 0);
@@ -42,14 +42,14 @@ TEST_F(SceneChangerTest, TheFadeRunsOnRealTimeWhateverTheTimeScale) {
 
 TEST_F(SceneChangerTest, ACallDuringAChangeIsNoSecondChangeAndTheDarkScreenTakesTheTouches) {
     Open();
-    SceneChanger::Instanse->ChangeScene("MenusTestOther");
+    SceneChanger::Instanse(Context())->ChangeScene("MenusTestOther");
     Seconds(0.1f);
-    SceneChanger::Instanse->ChangeScene("MenusTest");
+    SceneChanger::Instanse(Context())->ChangeScene("MenusTest");
     Tap("Menu/Settings/Tabs/Video");
     EXPECT_FALSE(Context().Find("Menu/Settings/Video")->ActiveSelf()) << "the fade lies over the page";
     Seconds(1.2f);
     EXPECT_EQ(Context().SceneName(), "MenusTestOther");
-    SceneChanger::Instanse->ChangeScene("MenusTest");
+    SceneChanger::Instanse(Context())->ChangeScene("MenusTest");
     Seconds(1.2f);
     EXPECT_EQ(Context().SceneName(), "MenusTest") << "once done, the next change goes";
     Tap("Menu/Settings/Tabs/Video");
@@ -59,12 +59,12 @@ TEST_F(SceneChangerTest, ACallDuringAChangeIsNoSecondChangeAndTheDarkScreenTakes
 TEST_F(SceneChangerTest, ASceneThatCannotLoadLeavesTheCurrentOneAndTheScreenClears) {
     Open();
     const testsupport::LogCapture log;
-    SceneChanger::Instanse->ChangeScene("Nowhere");
+    SceneChanger::Instanse(Context())->ChangeScene("Nowhere");
     Seconds(1.2f);
     EXPECT_EQ(Context().SceneName(), "MenusTest");
     EXPECT_NE(log.Errors().find("scenes/Nowhere.json"), std::string::npos) << log.Errors();
     EXPECT_FLOAT_EQ(FadeAlpha(), 0);
-    EXPECT_FALSE(SceneChanger::Instanse->IsChanging());
+    EXPECT_FALSE(SceneChanger::Instanse(Context())->IsChanging());
 }
 
 }  // namespace

@@ -53,7 +53,7 @@ TEST_F(SettingsUITest, EverySliderMoveIsStoredAtOnceAndOnlyTheTimeScaleIsAnnounc
         ka::Slider& slider = SliderAt(c.path);
         slider.SetNormalizedValue(0.75f);
         const float shown = slider.Value();
-        EXPECT_FLOAT_EQ((Settings::Instanse->*c.cached)(), shown);
+        EXPECT_FLOAT_EQ((Settings::Instanse(Context())->*c.cached)(), shown);
         EXPECT_FLOAT_EQ(ka::KeyValueStore(testsupport::DataFolder()).GetFloat(c.key), shown);
         EXPECT_EQ(events, c.announced);
     }
@@ -88,10 +88,10 @@ TEST_F(SettingsUITest, ResetRestoresZoomAndTimeScaleAnnouncingOnlyAChangedTimeSc
     EXPECT_EQ(events, (Strings{"OnClick", "OnChangeScaleTime"}));
     EXPECT_FLOAT_EQ(SliderAt("General/Zoom").Value(), 40);
     EXPECT_FLOAT_EQ(SliderAt("General/TimeScale").Value(), 0.3f);
-    EXPECT_FLOAT_EQ(Settings::Instanse->ZoomSensativity(), 40);
-    EXPECT_FLOAT_EQ(Settings::Instanse->ScaleTime(), 0.3f);
-    EXPECT_FLOAT_EQ(Settings::Instanse->Sound(), 0.3f) << "the volume is not reset";
-    EXPECT_FALSE(Settings::Instanse->PostProcessing()) << "nor post-processing";
+    EXPECT_FLOAT_EQ(Settings::Instanse(Context())->ZoomSensativity(), 40);
+    EXPECT_FLOAT_EQ(Settings::Instanse(Context())->ScaleTime(), 0.3f);
+    EXPECT_FLOAT_EQ(Settings::Instanse(Context())->Sound(), 0.3f) << "the volume is not reset";
+    EXPECT_FALSE(Settings::Instanse(Context())->PostProcessing()) << "nor post-processing";
 }
 
 // Tapped with a finger, as the player would, on the row that holds the box and its label.
@@ -104,7 +104,7 @@ TEST_F(SettingsUITest, ThePostProcessingToggleSwitchesTheCameraAtOnceAndIsStillO
     EXPECT_FALSE(Find<ka::Camera>("Main Camera").PostProcessing);
     EXPECT_EQ(events, (Strings{"OnClick", "OnChangePP"}));
 
-    Settings::Instanse->Object().Destroy();
+    Settings::Instanse(Context())->Object().Destroy();
     Frames(1);
     Open();
     EXPECT_FALSE(PostProcessingToggle().IsOn()) << "read back from the store";

@@ -11,14 +11,14 @@ namespace {
 class AdsControllerUpdTest : public testsupport::PlayFixture {
 protected:
     ka::LocalAdService& Ads() { return static_cast<ka::LocalAdService&>(Context().Get<ka::AdService>()); }
-    game::AdsControllerUpd& Pacer() { return *game::AdsControllerUpd::Instanse; }
+    game::AdsControllerUpd& Pacer() { return *game::AdsControllerUpd::Instanse(Context()); }
     void PastStartUp() { Seconds(static_cast<float>(ka::LocalAdService::StartUpSeconds) + 0.2f); }
     // What the spawn controller announces for an ordinary spawn, n times; returns the spawns
     // (counted from 1) that brought the card, closing it each time.
     std::vector<int> OrdinarySpawns(int n) {
         std::vector<int> shown;
         for (int i = 1; i <= n; ++i) {
-            game::EventBus::OnSpawnDefaultItem.Invoke();
+            game::EventBus::Of(Context()).OnSpawnDefaultItem.Invoke();
             if (Ads().IsShowing()) {
                 shown.push_back(i);
                 Ads().Close();
@@ -36,7 +36,7 @@ protected:
 };
 
 TEST_F(AdsControllerUpdTest, EveryFifteenthOrdinarySpawnAfterStartUpBringsTheCard) {
-    ASSERT_NE(game::AdsControllerUpd::Instanse, nullptr);
+    ASSERT_NE(game::AdsControllerUpd::Instanse(Context()), nullptr);
     PastStartUp();
     ASSERT_TRUE(Pacer().IsInit);
     EXPECT_EQ(OrdinarySpawns(45), (std::vector<int>{15, 30, 45}));
@@ -67,7 +67,7 @@ TEST_F(AdsControllerUpdTest, SpawnsBeforeStartUpCountAndAMissingAdSkipsItsTurn) 
 }
 
 TEST_F(AdsControllerUpdTest, AnAdvertisedItemBringsTheCardAtOnceWithoutMovingTheCount) {
-    game::EventBus::OnSpawnAdsItem.Invoke();
+    game::EventBus::Of(Context()).OnSpawnAdsItem.Invoke();
     EXPECT_FALSE(Ads().IsShowing()) << "not before start-up";
     PastStartUp();
     OrdinarySpawns(3);
@@ -84,7 +84,7 @@ TEST_F(AdsControllerUpdTest, AnAdvertisedItemBringsTheCardAtOnceWithoutMovingThe
     EXPECT_EQ(Pacer().ItemBeforeAdvert(), left);
     Ads().Close();
     Ads().SetHasAd(false);
-    game::EventBus::OnSpawnAdsItem.Invoke();
+    game::EventBus::Of(Context()).OnSpawnAdsItem.Invoke();
     EXPECT_FALSE(Ads().IsShowing()) << "none ready, none shown";
 }
 
@@ -96,7 +96,7 @@ TEST_F(AdsControllerUpdTest, TheCountRunsOnAcrossSceneLoadsAndTheCardDoesNotStop
     EXPECT_EQ(Pacer().ItemBeforeAdvert(), 5);
     EXPECT_EQ(OrdinarySpawns(5), (std::vector<int>{5}));
 
-    game::EventBus::OnSpawnAdsItem.Invoke();
+    game::EventBus::Of(Context()).OnSpawnAdsItem.Invoke();
     ASSERT_TRUE(Ads().IsShowing());
     ka::SceneObject* crate = Spawn("Crate", {0, 8});
     const float startY = crate->GetTransform().Position().y;

@@ -33,21 +33,21 @@ struct SoundCase {
     const char* what;
     const char* source;
     float basePitch;  // as set on the scene's source
-    std::function<void(testsupport::PlayFixture&)> raise;
+    std::function<void(game::EventBus&)> raise;
 };
 
 TEST_F(AudioControllerTest, EachEventPlaysItsSoundAtTheStoredVolumeALittleAboveItsPitch) {
-    ASSERT_NE(AudioController::Instase, nullptr);
+    ASSERT_NE(AudioController::Instase(Context()), nullptr);
     const std::vector<SoundCase> cases{
-        {"a button's click", "Click", 1.0f, [](auto&) { game::EventBus::OnClick.Invoke(); }},
-        {"a spawn", "SpawnDelete", 0.95f, [](auto&) { game::EventBus::OnSpawnItem.Invoke(); }},
-        {"a deletion", "SpawnDelete", 0.95f, [](auto&) { game::EventBus::OnDelete.Invoke(); }},
+        {"a button's click", "Click", 1.0f, [](game::EventBus& bus) { bus.OnClick.Invoke(); }},
+        {"a spawn", "SpawnDelete", 0.95f, [](game::EventBus& bus) { bus.OnSpawnItem.Invoke(); }},
+        {"a deletion", "SpawnDelete", 0.95f, [](game::EventBus& bus) { bus.OnDelete.Invoke(); }},
     };
     for (const SoundCase& c : cases)
         for (float volume : {0.4f, 0.0f, 1.0f}) {
             SCOPED_TRACE(std::string(c.what) + " at volume " + std::to_string(volume));
-            game::Settings::Instanse->SetSound(volume);
-            const Played played = Raise([&] { c.raise(*this); }, c.source);
+            game::Settings::Instanse(Context())->SetSound(volume);
+            const Played played = Raise([&] { c.raise(game::EventBus::Of(Context())); }, c.source);
             EXPECT_EQ(played.voices, 1) << "plays even when silent";
             EXPECT_FLOAT_EQ(played.volume, volume) << "the very next sound takes the new volume";
             EXPECT_GE(played.pitch, c.basePitch + AudioController::MinPitchLift - 1e-5f);
@@ -69,15 +69,15 @@ TEST_F(AudioControllerTest, QuickSpawnsOverlapAtDifferentPitchesAndAButtonPressC
 }
 
 TEST_F(AudioControllerTest, AnotherSceneWithItsOwnControllerKeepsTheFirstAndClicksOnce) {
-    AudioController* first = AudioController::Instase;
+    AudioController* first = AudioController::Instase(Context());
     Load("Play");
     Frames(2);
-    EXPECT_EQ(AudioController::Instase, first);
+    EXPECT_EQ(AudioController::Instase(Context()), first);
     int controllers = 0;
     for (const auto& root : Context().Roots())
         if (root->GetComponent<AudioController>() && !root->IsDestroying()) ++controllers;
     EXPECT_EQ(controllers, 1);
-    const Played played = Raise([] { game::EventBus::OnClick.Invoke(); }, "Click");
+    const Played played = Raise([this] { game::EventBus::Of(Context()).OnClick.Invoke(); }, "Click");
     EXPECT_EQ(played.voices, 1);
 }
 

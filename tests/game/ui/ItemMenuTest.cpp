@@ -168,10 +168,10 @@ TEST_F(ItemMenuSelectionTest, DeleteTakesTheWholeSelectionWithOneAnnouncement) {
     const size_t before = Made("Crate").size();
     const int announced = destroyAnnouncements;
     int deletes = 0;
-    const auto listener = game::EventBus::OnDelete.Add([&] { ++deletes; });
+    const auto listener = game::EventBus::Of(Context()).OnDelete.Add([&] { ++deletes; });
     DoubleTap(At(0));
     Press("Menu/Delete");
-    game::EventBus::OnDelete.Remove(listener);
+    game::EventBus::Of(Context()).OnDelete.Remove(listener);
     EXPECT_EQ(deletes, 1);
     EXPECT_EQ(Made("Crate").size(), before - 2);
     EXPECT_TRUE(Selection().SelectedItems().empty());

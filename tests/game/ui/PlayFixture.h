@@ -23,19 +23,12 @@ protected:
         GameTest::SetUp();
         Load("Play");
         Frames(2);
-        using game::EventBus;
-        _listeners = {EventBus::OnSpawnItem.Add([this] { events.push_back("OnSpawnItem"); }),
-                      EventBus::OnSpawnDefaultItem.Add([this] { events.push_back("OnSpawnDefaultItem"); }),
-                      EventBus::OnSpawnAdsItem.Add([this] { events.push_back("OnSpawnAdsItem"); }),
-                      EventBus::OnDestroySceneObject.Add([this](ka::SceneObject&) { ++destroyAnnouncements; })};
-    }
-    void TearDown() override {
-        using game::EventBus;
-        EventBus::OnSpawnItem.Remove(_listeners[0]);
-        EventBus::OnSpawnDefaultItem.Remove(_listeners[1]);
-        EventBus::OnSpawnAdsItem.Remove(_listeners[2]);
-        EventBus::OnDestroySceneObject.Remove(_listeners[3]);
-        GameTest::TearDown();
+        // The bus goes with this test's engine, and the listeners with it.
+        game::EventBus& bus = game::EventBus::Of(Context());
+        bus.OnSpawnItem.Add([this] { events.push_back("OnSpawnItem"); });
+        bus.OnSpawnDefaultItem.Add([this] { events.push_back("OnSpawnDefaultItem"); });
+        bus.OnSpawnAdsItem.Add([this] { events.push_back("OnSpawnAdsItem"); });
+        bus.OnDestroySceneObject.Add([this](ka::SceneObject&) { ++destroyAnnouncements; });
     }
 
     ka::SceneObject* Find(const std::string& path) {
@@ -105,9 +98,6 @@ protected:
 
     std::vector<std::string> events;
     int destroyAnnouncements = 0;
-
-private:
-    std::array<ka::ListenerId, 4> _listeners{};
 };
 
 }  // namespace testsupport

@@ -31,7 +31,7 @@ protected:
         PlayFixture::SetUp();
         // The settings were read when the scene loaded: a fresh copy reads the poisoned store.
         Context().Get<ka::KeyValueStore>().SetFloat("ZOOMSENSATIVITY", inf);
-        game::Settings::Instanse->Object().Destroy();
+        game::Settings::Instanse(Context())->Object().Destroy();
         Frames(1);
         ka::SetLogQuiet(true);
         Load("Play");

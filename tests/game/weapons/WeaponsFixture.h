@@ -76,11 +76,8 @@ protected:
     void SetUp() override {
         GameTest::SetUp();
         Load("Range");
-        _listener = game::EventBus::OnDestroySceneObject.Add([this](ka::SceneObject& o) { announced.push_back(o.Name()); });
-    }
-    void TearDown() override {
-        game::EventBus::OnDestroySceneObject.Remove(_listener);
-        GameTest::TearDown();
+        // The bus goes with this test's engine, and the listener with it.
+        game::EventBus::Of(Context()).OnDestroySceneObject.Add([this](ka::SceneObject& o) { announced.push_back(o.Name()); });
     }
 
     template <class T>
@@ -118,9 +115,6 @@ protected:
 
     // The names of the objects whose end was announced on the bus, in order.
     std::vector<std::string> announced;
-
-private:
-    ka::ListenerId _listener = 0;
 };
 
 }  // namespace weapontests
