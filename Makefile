@@ -7,7 +7,7 @@ else
   WERROR := OFF
 endif
 
-.PHONY: run test build bench fuzz setup sprites sounds clips docs clean web web-run web-test web-bench
+.PHONY: run test build bench fuzz fuzz-check setup sprites sounds clips docs clean web web-run web-test web-bench
 
 setup:
 	@./scripts/setup
@@ -63,8 +63,22 @@ web-bench: web
 fuzz:
 	@./scripts/setup fuzz
 	@cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DKA_FUZZ=ON \
-	  $(CMAKE_FLAGS) >/dev/null
+	  -DKA_WERROR=$(WERROR) $(CMAKE_FLAGS) >/dev/null
 	@cmake --build build/fuzz -j $(JOBS) --target fuzz
+
+# CI's look at the fuzzing: every target fuzzes for FUZZ_SECONDS from its seed corpus, so a target
+# that no longer builds or falls over on its own seeds fails the run. What it finds goes to
+# build/fuzz/check, never into the corpus in the tree; a fault's log is printed.
+FUZZ_SECONDS ?= 3
+fuzz-check: fuzz
+	@for target in build/fuzz/fuzz_*; do \
+	  feed=$${target#build/fuzz/fuzz_}; found=build/fuzz/check/$$feed; \
+	  rm -rf $$found && mkdir -p $$found; \
+	  $$target -max_total_time=$(FUZZ_SECONDS) -timeout=10 -close_fd_mask=1 -dict=tests/fuzz/json.dict \
+	    -artifact_prefix=$$found/ $$found tests/fuzz/corpus/$$feed >$$found.log 2>&1 \
+	    || { tail -n 40 $$found.log; echo "fuzz-check: fuzz_$$feed failed, input in $$found"; exit 1; }; \
+	  echo "fuzz_$$feed: $$(grep -o 'Done [0-9]* runs' $$found.log)"; \
+	done
 
 # Re-makes the PNGs from their pixel-art sources, and the interface sounds.
 sprites: build

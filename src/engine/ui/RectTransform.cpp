@@ -6,13 +6,24 @@
 #include "engine/ui/Ui.h"
 
 namespace ka {
+namespace {
+
+// Anchors are fractions of the parent rectangle, so they stay inside it. A pivot may lie a whole
+// size beyond the rectangle, for something that swings about a point outside itself.
+constexpr FieldRange anchors{0.0f, 1.0f};
+constexpr FieldRange pivots{-1.0f, 2.0f};
+// In canvas units, about pixels: thirty phone screens across. Beyond it nothing is seen, and far
+// larger values lay out as infinities and NaN.
+constexpr FieldRange offsets{-100000.0f, 100000.0f};
+
+}  // namespace
 
 void RectTransform::Declare(Fields<RectTransform>& f) {
-    f.Field("AnchorMin", &RectTransform::_anchorMin)
-        .Field("AnchorMax", &RectTransform::_anchorMax)
-        .Field("Pivot", &RectTransform::_pivot)
-        .Field("AnchoredPosition", &RectTransform::_anchoredPosition)
-        .Field("SizeDelta", &RectTransform::_sizeDelta);
+    f.Field("AnchorMin", &RectTransform::_anchorMin, anchors)
+        .Field("AnchorMax", &RectTransform::_anchorMax, anchors)
+        .Field("Pivot", &RectTransform::_pivot, pivots)
+        .Field("AnchoredPosition", &RectTransform::_anchoredPosition, offsets)
+        .Field("SizeDelta", &RectTransform::_sizeDelta, offsets);
 }
 
 RectTransform* RectTransform::ParentRect() const {
