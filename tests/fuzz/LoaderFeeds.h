@@ -13,6 +13,7 @@
 #include "engine/automation/Runtime.h"
 #include "engine/automation/Scenario.h"
 #include "engine/core/AssetDatabase.h"
+#include "engine/core/Lifetime.h"
 #include "engine/core/Log.h"
 #include "engine/core/LoadError.h"
 #include "engine/data/Instantiate.h"
@@ -85,10 +86,10 @@ private:
     FeedResult Template(std::string_view bytes) {
         Put("templates/Fuzzed.json", bytes);
         Assets().Clear();
-        SceneObject* object = Instantiate(_runtime->GetEngine(), "Fuzzed", {0, 0});
+        const Ref<SceneObject> object = Instantiate(_runtime->GetEngine(), "Fuzzed", {0, 0});
         if (!object) return Refused(LastLoggedError(), "templates/Fuzzed.json");
         Live(3);
-        object->Destroy();
+        if (object) object->Destroy();  // the game may have deleted it already (an item past the world's bounds)
         Live(1);
         return {};
     }
