@@ -13,6 +13,7 @@
 #include "engine/automation/Runtime.h"
 #include "engine/automation/Scenario.h"
 #include "engine/core/AssetDatabase.h"
+#include "engine/core/Lifetime.h"
 #include "engine/core/Log.h"
 #include "engine/core/LoadError.h"
 #include "engine/data/Instantiate.h"
@@ -88,8 +89,9 @@ private:
         Assets().Clear();
         const Loaded<SceneObject*> made = TryInstantiate(_runtime->GetEngine(), "Fuzzed", {0, 0});
         if (!made) return Refused(made.Why(), "templates/Fuzzed.json");
+        const Ref<SceneObject> object = made.Value();
         Live(3);
-        made.Value()->Destroy();
+        if (object) object->Destroy();  // the game may have deleted it already (an item past the world's bounds)
         Live(1);
         return {};
     }

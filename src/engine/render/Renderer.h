@@ -34,7 +34,6 @@
 //   ... Context().Get<Renderer>().RemoveScreenDrawer(id);
 #include <SDL.h>
 
-#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -47,6 +46,8 @@
 #include "engine/core/Color.h"
 #include "engine/core/Subsystem.h"
 #include "engine/render/BlendMode.h"
+#include "engine/render/PolygonClip.h"
+#include "engine/render/Quad.h"
 #include "engine/render/Rect.h"
 
 namespace ka {
@@ -71,8 +72,6 @@ struct RendererOptions {
     // is read back instead of every frame.
     bool drawOnDemand = false;
 };
-
-using Quad = std::array<glm::vec2, 4>;  // lower-left, lower-right, upper-right, upper-left
 
 class Renderer : public Subsystem {
 public:
@@ -158,7 +157,6 @@ private:
     void ApplyClip();
     SDL_Rect ClipRectangle() const;  // the innermost clip in SDL's pixels; needs one
     void ClipToScreen(const int* indices, int indexCount);  // _vertices -> _indices (may add vertices)
-    void ClipPolygon(int axis, float limit, bool keepBelow);
 
     Engine& _engine;
     int _width;
@@ -193,7 +191,7 @@ private:
     // Reused between draws.
     std::vector<SDL_Vertex> _vertices;
     std::vector<int> _indices;
-    std::vector<SDL_Vertex> _polygon, _clipped;
+    PolygonClipper _clipper;
 };
 
 }  // namespace ka

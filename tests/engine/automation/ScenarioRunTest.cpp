@@ -74,7 +74,7 @@ TEST_F(ScenarioRun, TheSameScenarioGivesTheSameDumpTwice) {
 
     const nlohmann::json dump = nlohmann::json::parse(a.str());
     EXPECT_EQ(dump["frame"], 120);
-    EXPECT_EQ(dump["objects"].size(), 5u);
+    ASSERT_EQ(dump["objects"].size(), 5u);
     const auto& crate = dump["objects"][2];
     EXPECT_EQ(crate["template"], "Crate");
     EXPECT_LT(crate["position"][1].get<float>(), 3.0f) << "it fell";

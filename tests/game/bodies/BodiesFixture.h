@@ -10,6 +10,7 @@
 #include "engine/physics/RigidBody.h"
 #include "game/bodies/RagdollItem.h"
 #include "support/GameTest.h"
+#include "support/LiveRef.h"
 
 namespace bodytests {
 
@@ -27,8 +28,8 @@ protected:
 
     game::RagdollItem* SpawnHuman(glm::vec2 feet, const std::string& name = "Human") {
         ka::SceneObject* object = Spawn(name, feet + glm::vec2(0, hipHeight + 0.01f));
-        game::RagdollItem* body = object ? object->GetComponent<game::RagdollItem>() : nullptr;
-        EXPECT_NE(body, nullptr) << name;
+        const testsupport::LiveRef<game::RagdollItem> body = object ? object->GetComponent<game::RagdollItem>() : nullptr;
+        EXPECT_TRUE(body) << name;
         Frames(1);  // Start: the commands, the private pictures, the joint cache
         return body;
     }

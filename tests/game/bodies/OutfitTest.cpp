@@ -1,5 +1,6 @@
 #include "game/bodies/ClothItem.h"
 #include "BodiesFixture.h"
+#include "support/LiveRef.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ TEST_F(Outfit, EveryPickupDressesTheBodyItTouchesAndIsUsedUp) {
         {"Police", ClotheType::Police},   {"Doctor", ClotheType::Doctor}};
     float x = -14;
     for (const auto& [name, type] : outfits) {
-        game::RagdollItem* body = SpawnHuman({x, 0});
+        testsupport::LiveRef<game::RagdollItem> body = SpawnHuman({x, 0});
         ka::Ref<ka::SceneObject> pickup = Throw(name, {x, 2.6f});  // falls on the head
         Seconds(1.5f);
         EXPECT_EQ(body->CurrentClothesType(), type) << name;
@@ -47,7 +48,7 @@ TEST_F(Outfit, EveryPickupDressesTheBodyItTouchesAndIsUsedUp) {
 }
 
 TEST_F(Outfit, APickupThatMeetsItsOwnOutfitOrAnythingElseStays) {
-    game::RagdollItem* body = SpawnHuman({0, 0});
+    testsupport::LiveRef<game::RagdollItem> body = SpawnHuman({0, 0});
     body->SetCloth(ClotheType::Army);
     ka::Ref<ka::SceneObject> same = Throw("Army", {0, 2.6f});
     ka::Ref<ka::SceneObject> onFloor = Throw("Police", {4, 0.6f});

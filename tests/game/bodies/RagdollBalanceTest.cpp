@@ -4,6 +4,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Texture.h"
 #include "BodiesFixture.h"
+#include "support/LiveRef.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ TEST_F(Balance, TheHumanIsAboutOneAndAHalfCratesTallWithItsHipsNearHalfway) {
 // the share Force * dt of the turn (Force 25 at the 0.02 s step: half), the short way round.
 TEST_F(Balance, AStepClosesTheShareForceTimesStepOfTheRemainingTurnTheShortWay) {
     ka::SceneObject* object = Spawn("OneLimb", {0, 5});
-    auto* body = object->GetComponent<game::RagdollItem>();
+    testsupport::LiveRef<game::RagdollItem> body = object->GetComponent<game::RagdollItem>();
     Frames(1);
     ka::RigidBody* limb = body->Muscles()[0].Body.Get();
     struct Case {
@@ -47,7 +48,7 @@ TEST_F(Balance, AStepClosesTheShareForceTimesStepOfTheRemainingTurnTheShortWay) 
 
 TEST_F(Balance, ADeadLimbIsNotHeldAtItsAngleButKeepsItsOwnSpin) {
     ka::SceneObject* object = Spawn("OneLimb", {0, 5});
-    auto* body = object->GetComponent<game::RagdollItem>();
+    testsupport::LiveRef<game::RagdollItem> body = object->GetComponent<game::RagdollItem>();
     Frames(1);
     body->Die();
     ka::RigidBody* limb = body->Muscles()[0].Body.Get();
@@ -59,7 +60,7 @@ TEST_F(Balance, ADeadLimbIsNotHeldAtItsAngleButKeepsItsOwnSpin) {
 }
 
 TEST_F(Balance, WhenTheHeadsHingeBreaksTheHeadIsOffAndTheBodyDiesLimp) {
-    game::RagdollItem* body = SpawnHuman({0, 0});
+    testsupport::LiveRef<game::RagdollItem> body = SpawnHuman({0, 0});
     Seconds(0.5f);
     Limb(*body, "Head").Hinge->BreakForce = 0.001f;
     Frames(2);  // broken after one step, noticed at the next
@@ -74,7 +75,7 @@ TEST_F(Balance, WhenTheHeadsHingeBreaksTheHeadIsOffAndTheBodyDiesLimp) {
 }
 
 TEST_F(Balance, AnArmThatComesOffLeavesTheBodyStandingAndTheRootNeverCountsAsLost) {
-    game::RagdollItem* body = SpawnHuman({0, 0});
+    testsupport::LiveRef<game::RagdollItem> body = SpawnHuman({0, 0});
     Limb(*body, "TopArm").Hinge->BreakForce = 0.001f;
     Seconds(2);
     EXPECT_TRUE(Limb(*body, "TopArm").IsTurnOff);
@@ -93,7 +94,7 @@ TEST_F(Balance, LimbsOfOneBodyNeverCollideWithEachOther) {
 }
 
 TEST_F(Balance, EveryLimbPaintsIntoItsOwnPictureAndKeepsItsPristinePixels) {
-    game::RagdollItem* first = SpawnHuman({-2, 0});
+    testsupport::LiveRef<game::RagdollItem> first = SpawnHuman({-2, 0});
     game::RagdollItem* second = SpawnHuman({2, 0});
     const auto pictureOf = [](const game::Muscle& limb) { return limb.Renderer->GetSprite()->GetTexture(); };
     const auto& head = Limb(*first, "Head");

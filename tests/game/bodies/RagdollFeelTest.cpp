@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "BodiesFixture.h"
+#include "support/LiveRef.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ protected:
 };
 
 TEST_F(Feel, AHumanOnTheGroundStandsAMinuteWithItsHeadAboveItsHips) {
-    game::RagdollItem* body = SpawnHuman({0, 0});
+    testsupport::LiveRef<game::RagdollItem> body = SpawnHuman({0, 0});
     for (int second = 0; second < 60; ++second) {
         for (int i = 0; i < 6; ++i) {
             Frames(10);
@@ -31,7 +32,7 @@ TEST_F(Feel, AHumanOnTheGroundStandsAMinuteWithItsHeadAboveItsHips) {
 TEST_F(Feel, DroppedFromFiveUnitsItLandsWholeAndComesToRest) {
     for (const float tilt : {0.0f, 60.0f}) {
         ka::SceneObject* object = Spawn("Human", {tilt == 0 ? -4.0f : 4.0f, 5}, tilt);
-        auto* body = object->GetComponent<game::RagdollItem>();
+        testsupport::LiveRef<game::RagdollItem> body = object->GetComponent<game::RagdollItem>();
         Frames(1);
         for (int i = 0; i < 40; ++i) {
             Seconds(0.1f);
@@ -46,14 +47,14 @@ TEST_F(Feel, DroppedFromFiveUnitsItLandsWholeAndComesToRest) {
 }
 
 TEST_F(Feel, FiftyHumansInAHeapSettleWithoutLosingALimb) {
-    std::vector<game::RagdollItem*> bodies;
+    std::vector<testsupport::LiveRef<game::RagdollItem>> bodies;
     for (int i = 0; i < 50; ++i) {
         const glm::vec2 at{-2.5f + (i % 5) * 1.2f, 1.0f + (i / 5) * 1.9f};
         ka::SceneObject* object = Spawn("Human", at, static_cast<float>((i * 37) % 50 - 25));
         bodies.push_back(object->GetComponent<game::RagdollItem>());
     }
     Seconds(12);
-    for (game::RagdollItem* body : bodies) {
+    for (const testsupport::LiveRef<game::RagdollItem>& body : bodies) {
         EXPECT_EQ(SeveredLimbs(*body), 0);
         EXPECT_LT(Spread(*body), 1.2f);
         EXPECT_GT(At(*body, "BodyCenter").y, -0.1f) << "nobody sinks through the floor";

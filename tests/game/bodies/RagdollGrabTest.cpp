@@ -1,6 +1,7 @@
 #include <vector>
 
 #include "BodiesFixture.h"
+#include "support/LiveRef.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ TEST_F(Grab, HoldingALimbSlackensEveryLimbToAThirdAndLettingGoGivesTheStartStren
 }
 
 TEST_F(Grab, ASeveredLimbOrADeadBodyLeavesTheStrengthsAlone) {
-    game::RagdollItem* body = SpawnHuman({0, 0});
+    testsupport::LiveRef<game::RagdollItem> body = SpawnHuman({0, 0});
     const std::vector<float> start = Forces(*body);
     Limb(*body, "LowArm (1)").Hinge->BreakForce = 0.001f;
     Seconds(0.2f);
@@ -51,7 +52,7 @@ TEST_F(Grab, ASeveredLimbOrADeadBodyLeavesTheStrengthsAlone) {
 // Lifted by the hand through the grab controller, the body hangs from it and swings; let go, it
 // lands and gets back up.
 TEST_F(Grab, DraggedByTheHandItHangsSlackAndStandsAgainWhenReleased) {
-    game::RagdollItem* body = SpawnHuman({0, 0});
+    testsupport::LiveRef<game::RagdollItem> body = SpawnHuman({0, 0});
     const std::vector<float> start = Forces(*body);
     // The front arm held out ahead, so the finger finds the hand and not the hip behind it.
     for (game::Muscle& limb : body->Muscles())

@@ -1,6 +1,7 @@
 #include "engine/physics/Physics.h"
 #include "game/weapons/GunArmsItem.h"
 #include "BodiesFixture.h"
+#include "support/LiveRef.h"
 
 namespace {
 
@@ -21,8 +22,8 @@ protected:
 };
 
 TEST_F(Holding, ABodyPicksUpAFreeBatInReachAndHoldsItInItsHand) {
-    game::RagdollItem* body = SpawnHuman({0, 0});
-    game::GunArmsItem* bat = SpawnBat({0.9f, 0.1f});
+    testsupport::LiveRef<game::RagdollItem> body = SpawnHuman({0, 0});
+    testsupport::LiveRef<game::GunArmsItem> bat = SpawnBat({0.9f, 0.1f});
     Seconds(0.5f);
     body->Activate();
     ASSERT_EQ(body->ClaimedGun(), bat);
@@ -40,9 +41,9 @@ TEST_F(Holding, ABodyPicksUpAFreeBatInReachAndHoldsItInItsHand) {
 }
 
 TEST_F(Holding, NothingTaggedGunInReachMeansNothingIsPickedUp) {
-    game::RagdollItem* body = SpawnHuman({0, 0});
-    game::GunArmsItem* far = SpawnBat({3, 0.1f});
-    game::GunArmsItem* untagged = SpawnBat({0.6f, 0.1f});
+    testsupport::LiveRef<game::RagdollItem> body = SpawnHuman({0, 0});
+    testsupport::LiveRef<game::GunArmsItem> far = SpawnBat({3, 0.1f});
+    testsupport::LiveRef<game::GunArmsItem> untagged = SpawnBat({0.6f, 0.1f});
     untagged->Object().SetTag("Untagged");
     Seconds(0.3f);
     body->Activate();
@@ -54,8 +55,8 @@ TEST_F(Holding, NothingTaggedGunInReachMeansNothingIsPickedUp) {
 // Dropped one unit ahead facing right, half a unit ahead facing left, and half a unit up.
 TEST_F(Holding, DroppingLetsTheBatGoAheadOfTheBodyFreeToBeTakenAgain) {
     for (const bool facingLeft : {false, true}) {
-        game::RagdollItem* body = SpawnHuman({facingLeft ? 6.0f : 0.0f, 0});
-        game::GunArmsItem* bat = SpawnBat(At(*body, "BodyCenter") + glm::vec2(0.7f, -0.7f));
+        testsupport::LiveRef<game::RagdollItem> body = SpawnHuman({facingLeft ? 6.0f : 0.0f, 0});
+        testsupport::LiveRef<game::GunArmsItem> bat = SpawnBat(At(*body, "BodyCenter") + glm::vec2(0.7f, -0.7f));
         if (facingLeft) body->Flip();
         Seconds(0.3f);
         body->Activate();
@@ -76,8 +77,8 @@ TEST_F(Holding, DroppingLetsTheBatGoAheadOfTheBodyFreeToBeTakenAgain) {
 }
 
 TEST_F(Holding, DeletingAHeldBatLeavesTheHolderEmptyHanded) {
-    game::RagdollItem* body = SpawnHuman({0, 0});
-    game::GunArmsItem* bat = SpawnBat({0.8f, 0.1f});
+    testsupport::LiveRef<game::RagdollItem> body = SpawnHuman({0, 0});
+    testsupport::LiveRef<game::GunArmsItem> bat = SpawnBat({0.8f, 0.1f});
     Seconds(0.3f);
     body->Activate();
     ASSERT_EQ(body->ClaimedGun(), bat);
@@ -89,8 +90,8 @@ TEST_F(Holding, DeletingAHeldBatLeavesTheHolderEmptyHanded) {
 }
 
 TEST_F(Holding, DeletingABodyLeavesItsBatInTheSceneUnparentedAndFree) {
-    game::RagdollItem* body = SpawnHuman({0, 0});
-    game::GunArmsItem* bat = SpawnBat({0.8f, 0.1f});
+    testsupport::LiveRef<game::RagdollItem> body = SpawnHuman({0, 0});
+    testsupport::LiveRef<game::GunArmsItem> bat = SpawnBat({0.8f, 0.1f});
     Seconds(0.3f);
     body->Activate();
     const glm::vec3 held = bat->GetTransform().Position();

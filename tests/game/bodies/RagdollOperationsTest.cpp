@@ -6,6 +6,7 @@
 #include "engine/core/Layers.h"
 #include "game/core/EventBus.h"
 #include "BodiesFixture.h"
+#include "support/LiveRef.h"
 
 namespace {
 
@@ -60,7 +61,7 @@ TEST_F(Operations, FlippingASeatedBodySitsItTheOtherWayAndLeavesOtherPosesAlone)
 }
 
 TEST_F(Operations, TwoFlipsRestoreEveryLimbAndKeepTheHoldPointTurnedDown) {
-    game::RagdollItem* body = SpawnHuman({0, 0});
+    testsupport::LiveRef<game::RagdollItem> body = SpawnHuman({0, 0});
     const std::vector<glm::vec3> start = Scales(*body);
     body->Flip();
     for (const game::Muscle& limb : body->Muscles()) EXPECT_LT(limb.Body->GetTransform().LocalScale().x, 0);
@@ -97,7 +98,7 @@ TEST_F(Operations, ResizingScalesEveryLimbAndCancellingKeepsTheFacing) {
 }
 
 TEST_F(Operations, AFrozenBodyKeepsItsLimbsInPlaceButStillTurnsThemTowardTheirTargets) {
-    game::RagdollItem* body = SpawnHuman({0, 3});
+    testsupport::LiveRef<game::RagdollItem> body = SpawnHuman({0, 3});
     Frames(3);
     body->Freeze();
     EXPECT_TRUE(body->IsFreeze());

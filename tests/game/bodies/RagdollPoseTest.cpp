@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "BodiesFixture.h"
+#include "support/LiveRef.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ protected:
 // targets are world angles, which a flip leaves alone.
 TEST_F(Pose, AWalkingBodyTravelsAtLeastAUnitEveryTwoSecondsWithoutFalling) {
     for (const bool facingLeft : {false, true}) {
-        game::RagdollItem* body = SpawnHuman({facingLeft ? 8.0f : -8.0f, 0});
+        testsupport::LiveRef<game::RagdollItem> body = SpawnHuman({facingLeft ? 8.0f : -8.0f, 0});
         if (facingLeft) body->Flip();
         Seconds(0.5f);
         Run(*body, "Walk Animation");
@@ -46,7 +47,7 @@ TEST_F(Pose, AWalkingBodyTravelsAtLeastAUnitEveryTwoSecondsWithoutFalling) {
 }
 
 TEST_F(Pose, ASeatedBodyEndsWithItsHipsLowerAndStaysSeated) {
-    game::RagdollItem* body = SpawnHuman({0, 0});
+    testsupport::LiveRef<game::RagdollItem> body = SpawnHuman({0, 0});
     Seconds(1);
     const float standing = At(*body, "BodyCenter").y;
     Run(*body, "Sit Animation");

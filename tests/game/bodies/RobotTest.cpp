@@ -7,6 +7,7 @@
 #include "game/bodies/RagdollRobotItem.h"
 #include "game/weapons/GunArmsItem.h"
 #include "BodiesFixture.h"
+#include "support/LiveRef.h"
 
 namespace {
 
@@ -74,7 +75,7 @@ TEST_F(Robot, ABlastOrLosingTheHeadKillsAtOnceLosingAnArmDoesNot) {
     EXPECT_TRUE(blasted->IsDead());
     EXPECT_EQ(blasted->Hp(), 100) << "a blast leaves health alone";
 
-    RagdollItem* headless = SpawnRobot({0, 0});
+    testsupport::LiveRef<RagdollItem> headless = SpawnRobot({0, 0});
     const Muscle& head = Limb(*headless, "Head");
     const std::vector<ka::Color> torsoBefore = Pixels(*headless, Limb(*headless, "Torso"));
     head.Hinge->Destroy();
@@ -84,7 +85,7 @@ TEST_F(Robot, ABlastOrLosingTheHeadKillsAtOnceLosingAnArmDoesNot) {
     EXPECT_GT(Changed(head.CachedPixels, Pixels(*headless, head)), 0) << "the stump on the head";
     EXPECT_GT(Changed(torsoBefore, Pixels(*headless, Limb(*headless, "Torso"))), 0) << "the stump on the neck";
 
-    RagdollItem* oneArmed = SpawnRobot({4, 0});
+    testsupport::LiveRef<RagdollItem> oneArmed = SpawnRobot({4, 0});
     Limb(*oneArmed, "LowArm").Hinge->Destroy();
     Frames(2);
     EXPECT_TRUE(Limb(*oneArmed, "LowArm").IsTurnOff);
@@ -157,7 +158,7 @@ TEST_F(Robot, ABulletHoleInARobotIsTheStruckPixelAloneAndABlastARingOfThree) {
 // The robot's own object stays where it was spawned while its limbs go wherever they are flung:
 // the map's limits still go by the limbs.
 TEST_F(Robot, TheCameraFollowsTheRobotsOwnObjectButItIsDeletedWhenItsLimbsArePastTheMap) {
-    RagdollItem* robot = SpawnRobot({-2, 0});
+    testsupport::LiveRef<RagdollItem> robot = SpawnRobot({-2, 0});
     RagdollItem* human = SpawnHuman({2, 0});
     EXPECT_EQ(robot->CameraFollow(), &robot->Object());
     EXPECT_EQ(human->CameraFollow(), &LimbObject(*human, "Torso"));
@@ -169,8 +170,8 @@ TEST_F(Robot, TheCameraFollowsTheRobotsOwnObjectButItIsDeletedWhenItsLimbsArePas
 }
 
 TEST_F(Robot, ItStandsHalfAMinuteAndHoldsAndDropsABatLikeAHuman) {
-    RagdollItem* body = SpawnRobot({0, 0});
-    auto* bat = Spawn("Bat", {0.9f, 0.1f})->GetComponent<game::GunArmsItem>();
+    testsupport::LiveRef<RagdollItem> body = SpawnRobot({0, 0});
+    testsupport::LiveRef<game::GunArmsItem> bat = Spawn("Bat", {0.9f, 0.1f})->GetComponent<game::GunArmsItem>();
     for (int second = 0; second < 30; ++second) {
         Seconds(1);
         ASSERT_GT(At(*body, "Head").y, At(*body, "BodyCenter").y + 0.6f) << "at " << second << " s";
@@ -191,8 +192,8 @@ TEST_F(Robot, ItWalksAlongAndSitsDownByTheHumansPoses) {
         for (const auto& c : body.AdditionalCommand())
             if (c->UIName() == command) c->Execute();
     };
-    RagdollItem* walker = SpawnRobot({-8, 0});
-    RagdollItem* sitter = SpawnRobot({6, 0});
+    testsupport::LiveRef<RagdollItem> walker = SpawnRobot({-8, 0});
+    testsupport::LiveRef<RagdollItem> sitter = SpawnRobot({6, 0});
     Seconds(1);
     const float start = At(*walker, "BodyCenter").x;
     const float standing = At(*sitter, "BodyCenter").y;
@@ -208,7 +209,7 @@ TEST_F(Robot, ItWalksAlongAndSitsDownByTheHumansPoses) {
 }
 
 TEST_F(Robot, AnOutfitThrownOnItsHeadDressesTheWholeRobot) {
-    RagdollItem* body = SpawnRobot({0, 0});
+    testsupport::LiveRef<RagdollItem> body = SpawnRobot({0, 0});
     ka::Ref<ka::SceneObject> pickup = Spawn("OutfitPolice", {0, 2.6f});
     Seconds(1.5f);
     EXPECT_EQ(body->CurrentClothesType(), game::ClotheType::Police);

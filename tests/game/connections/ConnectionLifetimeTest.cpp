@@ -3,6 +3,7 @@
 // is left joined to a body that is gone, and nothing draws towards it.
 #include "game/connections/ConnectionsFixture.h"
 #include "game/items/Item.h"
+#include "support/LiveRef.h"
 
 namespace {
 
@@ -21,15 +22,15 @@ protected:
 TEST_F(ConnectionLifetime, DeletingAnItemTakesEveryConnectionWithAnEndOnItInTheSameFrame) {
     for (int deleted : {0, 1}) {
         SCOPED_TRACE(deleted == 0 ? "the main end's item" : "the connected end's item");
-        ka::SceneObject* a = Frozen("Crate", {-3, 3});
-        ka::SceneObject* b = Frozen("Crate", {0, 4});
-        ka::SceneObject* c = Frozen("Crate", {3, 3});
+        testsupport::LiveRef<ka::SceneObject> a = Frozen("Crate", {-3, 3});
+        testsupport::LiveRef<ka::SceneObject> b = Frozen("Crate", {0, 4});
+        testsupport::LiveRef<ka::SceneObject> c = Frozen("Crate", {3, 3});
         Press("Rope");
         game::Merge* toB = deleted == 0 ? Connect(At(b), At(a)) : Connect(At(a), At(b));
         Press("Rod");
         game::Merge* fromB = deleted == 0 ? Connect(At(b), At(c)) : Connect(At(c), At(b));
         Press("Spring");
-        game::Merge* aside = Connect(At(a), At(c));
+        testsupport::LiveRef<game::Merge> aside = Connect(At(a), At(c));
         ASSERT_TRUE(toB && fromB && aside);
 
         ItemOf(b).Delete();
@@ -51,8 +52,8 @@ TEST_F(ConnectionLifetime, DeletingAnItemTakesEveryConnectionWithAnEndOnItInTheS
 }
 
 TEST_F(ConnectionLifetime, ABlastTakesTheConnectionsOfTheExplosiveAndOfWhatItDestroys) {
-    ka::SceneObject* plank = Frozen("Plank", {-3, 5});
-    ka::SceneObject* tnt = Spawn("TNT", {1, 0.5f});
+    testsupport::LiveRef<ka::SceneObject> plank = Frozen("Plank", {-3, 5});
+    testsupport::LiveRef<ka::SceneObject> tnt = Spawn("TNT", {1, 0.5f});
     Seconds(0.5f);
     Press("Rope");
     game::Merge* rope = Connect(At(plank), At(tnt));
@@ -65,13 +66,13 @@ TEST_F(ConnectionLifetime, ABlastTakesTheConnectionsOfTheExplosiveAndOfWhatItDes
 }
 
 TEST_F(ConnectionLifetime, TheBinGoesWithItsLidsConnectionAndDeleteAllWithEveryOne) {
-    ka::SceneObject* bin = Spawn("Bin", {2, 1});
+    testsupport::LiveRef<ka::SceneObject> bin = Spawn("Bin", {2, 1});
     Seconds(1);
-    ka::SceneObject* lid = bin->Find("Lid");
+    testsupport::LiveRef<ka::SceneObject> lid = bin->Find("Lid");
     ASSERT_NE(lid, nullptr);
-    ka::SceneObject* plank = Frozen("Plank", {-2, 5});
+    testsupport::LiveRef<ka::SceneObject> plank = Frozen("Plank", {-2, 5});
     Press("Spring");
-    game::Merge* spring = Connect(At(plank), At(lid));
+    testsupport::LiveRef<game::Merge> spring = Connect(At(plank), At(lid));
     ASSERT_NE(spring, nullptr);
     ASSERT_EQ(spring->ConnectedRigidBody(), Body(lid));
     ItemOf(bin).Delete();
@@ -80,8 +81,8 @@ TEST_F(ConnectionLifetime, TheBinGoesWithItsLidsConnectionAndDeleteAllWithEveryO
     EXPECT_TRUE(Merges().empty());
 
     Press("Close");
-    ka::SceneObject* left = SpawnFromInventory("Crate", ScreenOf({-1, 1}));
-    ka::SceneObject* right = SpawnFromInventory("Crate", ScreenOf({2, 1}));
+    testsupport::LiveRef<ka::SceneObject> left = SpawnFromInventory("Crate", ScreenOf({-1, 1}));
+    testsupport::LiveRef<ka::SceneObject> right = SpawnFromInventory("Crate", ScreenOf({2, 1}));
     ASSERT_TRUE(left && right);
     Seconds(1);
     Press("Rod");
@@ -95,8 +96,8 @@ TEST_F(ConnectionLifetime, TheBinGoesWithItsLidsConnectionAndDeleteAllWithEveryO
 
 // A body that goes without the bus hearing of it still takes its connection by the next frame.
 TEST_F(ConnectionLifetime, ABodyDestroyedWithoutAnnouncementLeavesNothingJoinedToIt) {
-    ka::SceneObject* a = Frozen("Crate", {-2, 3});
-    ka::SceneObject* b = Frozen("Crate", {2, 3});
+    testsupport::LiveRef<ka::SceneObject> a = Frozen("Crate", {-2, 3});
+    testsupport::LiveRef<ka::SceneObject> b = Frozen("Crate", {2, 3});
     Press("Weld");
     game::Merge* weld = Connect(At(a), At(b));
     ASSERT_NE(weld, nullptr);

@@ -7,6 +7,7 @@
 #include "game/connections/ConnectionsFixture.h"
 #include "game/input/GrabController.h"
 #include "game/input/InputController.h"
+#include "support/LiveRef.h"
 
 namespace {
 
@@ -27,11 +28,11 @@ TEST_F(ConnectionTool, EachMaterialJoinsTheTwoTouchedPointsOfTwoItems) {
     for (const Material& m : {Material{"Rope", "MergeRope"}, Material{"Spring", "MergeSpring"},
                               Material{"Rod", "MergeRod"}, Material{"Weld", "MergeWeld"}}) {
         SCOPED_TRACE(m.button);
-        ka::SceneObject* first = Frozen("Crate", {-2, 3});
-        ka::SceneObject* second = Frozen("Crate", {2, 3.5f});
+        testsupport::LiveRef<ka::SceneObject> first = Frozen("Crate", {-2, 3});
+        testsupport::LiveRef<ka::SceneObject> second = Frozen("Crate", {2, 3.5f});
         Press(m.button);
         const glm::vec2 from{-2.25f, 3.2f}, to{2.3f, 3.3f};
-        game::Merge* merge = Connect(from, to);
+        testsupport::LiveRef<game::Merge> merge = Connect(from, to);
         ASSERT_NE(merge, nullptr);
         EXPECT_EQ(merge->Object().TemplateName(), m.templateName);
         EXPECT_EQ(merge->MainRigidBody(), Body(first)) << "the drag's start is the main end";
@@ -86,10 +87,10 @@ TEST_F(ConnectionTool, TheLineIsDrawnAlongTheConnectionAndNotBesideIt) {
     // The spring's coils show the sky between their turns; the other three are solid along the line.
     for (const char* material : {"Rope", "Rod", "Weld"}) {
         SCOPED_TRACE(material);
-        ka::SceneObject* a = Frozen("Crate", {-3, 4.5f});
-        ka::SceneObject* b = Frozen("Crate", {3, 4.5f});
+        testsupport::LiveRef<ka::SceneObject> a = Frozen("Crate", {-3, 4.5f});
+        testsupport::LiveRef<ka::SceneObject> b = Frozen("Crate", {3, 4.5f});
         Press(material);
-        game::Merge* merge = Connect({-3, 4.5f}, {3, 4.5f});
+        testsupport::LiveRef<game::Merge> merge = Connect({-3, 4.5f}, {3, 4.5f});
         ASSERT_NE(merge, nullptr);
         Seconds(1);
         const std::vector<glm::vec2>& points = Line(merge)->Points;
@@ -109,8 +110,8 @@ TEST_F(ConnectionTool, TheLineIsDrawnAlongTheConnectionAndNotBesideIt) {
 
 // Nothing joined, nothing left behind, and the next drag works.
 TEST_F(ConnectionTool, AReleaseOnNoSecondItemJoinsNothing) {
-    ka::SceneObject* crate = Frozen("Crate", {-2, 3});
-    ka::SceneObject* other = Frozen("Crate", {2, 3});
+    testsupport::LiveRef<ka::SceneObject> crate = Frozen("Crate", {-2, 3});
+    testsupport::LiveRef<ka::SceneObject> other = Frozen("Crate", {2, 3});
     struct Release {
         const char* where;
         glm::vec2 to;
@@ -129,8 +130,8 @@ TEST_F(ConnectionTool, AReleaseOnNoSecondItemJoinsNothing) {
 // The start of a drag is a point on the item, not in the air: an item that moves while the finger
 // travels takes the connection's start with it.
 TEST_F(ConnectionTool, ADragStartedOnAFallingItemStartsOnThePointTouched) {
-    ka::SceneObject* falling = Spawn("Crate", {-2, 6});
-    ka::SceneObject* post = Frozen("Crate", {2, 3});
+    testsupport::LiveRef<ka::SceneObject> falling = Spawn("Crate", {-2, 6});
+    testsupport::LiveRef<ka::SceneObject> post = Frozen("Crate", {2, 3});
     Press("Rope");
     Frames(2);
     const glm::vec2 touched = At(falling) + glm::vec2(0.2f, 0.2f);
@@ -154,7 +155,7 @@ TEST_F(ConnectionTool, TwoPartsOfOneBodyAreNotJoined) {
 }
 
 TEST_F(ConnectionTool, WithTheToolOnEmptySpacePansAndClosingThePanelGivesItemsBackToTheGrab) {
-    ka::SceneObject* crate = Spawn("Crate", {1, 0.5f});
+    testsupport::LiveRef<ka::SceneObject> crate = Spawn("Crate", {1, 0.5f});
     Seconds(1);
     Press("Rope");
     const glm::vec2 camera = CameraAt();
@@ -172,13 +173,13 @@ TEST_F(ConnectionTool, WithTheToolOnEmptySpacePansAndClosingThePanelGivesItemsBa
 }
 
 TEST_F(ConnectionTool, AConnectionToAHumanHoldsTheLimbThatWasTouched) {
-    ka::SceneObject* anchor = Frozen("Plank", {-3, 5});
-    ka::SceneObject* human = Spawn("Human", {2, 1.5f});
+    testsupport::LiveRef<ka::SceneObject> anchor = Frozen("Plank", {-3, 5});
+    testsupport::LiveRef<ka::SceneObject> human = Spawn("Human", {2, 1.5f});
     Seconds(1);
     ka::SceneObject* head = human->Find("Head");
     ASSERT_NE(head, nullptr);
     Press("Rope");
-    game::Merge* rope = Connect({-3, 5}, At(head));
+    testsupport::LiveRef<game::Merge> rope = Connect({-3, 5}, At(head));
     ASSERT_NE(rope, nullptr);
     EXPECT_EQ(rope->MainRigidBody(), Body(anchor));
     EXPECT_EQ(rope->ConnectedRigidBody(), Body(head));

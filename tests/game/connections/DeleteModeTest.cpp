@@ -2,6 +2,7 @@
 // the bodies move, and a touch on one removes that connection alone.
 #include "engine/ui/Image.h"
 #include "game/connections/ConnectionsFixture.h"
+#include "support/LiveRef.h"
 
 namespace {
 
@@ -19,13 +20,13 @@ protected:
 TEST_F(DeleteMode, CloseButtonsShowOnBothEndsOfEveryConnectionFollowThemAndHideWithAMaterial) {
     Press("Delete");
     EXPECT_TRUE(Tool().IsDeleteMergeState()) << "with no connections at all";
-    ka::SceneObject* a = Frozen("Crate", {-3, 3});
-    ka::SceneObject* b = Frozen("Crate", {0, 4});
-    ka::SceneObject* c = Frozen("Crate", {3, 3});
+    testsupport::LiveRef<ka::SceneObject> a = Frozen("Crate", {-3, 3});
+    testsupport::LiveRef<ka::SceneObject> b = Frozen("Crate", {0, 4});
+    testsupport::LiveRef<ka::SceneObject> c = Frozen("Crate", {3, 3});
     Press("Rope");
-    game::Merge* rope = Connect(At(a), At(b));
+    testsupport::LiveRef<game::Merge> rope = Connect(At(a), At(b));
     Press("Weld");
-    game::Merge* weld = Connect(At(b) + glm::vec2(0.3f, 0), At(c));
+    testsupport::LiveRef<game::Merge> weld = Connect(At(b) + glm::vec2(0.3f, 0), At(c));
     ASSERT_TRUE(rope && weld);
     EXPECT_TRUE(Hidden(rope) && Hidden(weld)) << "a new connection starts with its buttons hidden";
 
@@ -49,13 +50,13 @@ TEST_F(DeleteMode, CloseButtonsShowOnBothEndsOfEveryConnectionFollowThemAndHideW
 }
 
 TEST_F(DeleteMode, ATouchOnACloseButtonRemovesOnlyItsOwnConnectionEvenWhereButtonsOverlap) {
-    ka::SceneObject* a = Frozen("Crate", {-2, 3});
-    ka::SceneObject* b = Frozen("Crate", {2, 3});
-    ka::SceneObject* c = Frozen("Crate", {0, 5.5f});
+    testsupport::LiveRef<ka::SceneObject> a = Frozen("Crate", {-2, 3});
+    testsupport::LiveRef<ka::SceneObject> b = Frozen("Crate", {2, 3});
+    testsupport::LiveRef<ka::SceneObject> c = Frozen("Crate", {0, 5.5f});
     Press("Rod");
-    game::Merge* first = Connect(At(a), At(b));
-    game::Merge* second = Connect(At(a), At(c));  // starts where the first does
-    game::Merge* third = Connect(At(b), At(c));
+    testsupport::LiveRef<game::Merge> first = Connect(At(a), At(b));
+    testsupport::LiveRef<game::Merge> second = Connect(At(a), At(c));  // starts where the first does
+    testsupport::LiveRef<game::Merge> third = Connect(At(b), At(c));
     ASSERT_TRUE(first && second && third);
     Press("Delete");
 

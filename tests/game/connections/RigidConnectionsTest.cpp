@@ -8,6 +8,7 @@
 #include "game/items/ICommand.h"
 #include "game/machines/PropellerMechanismItem.h"
 #include "game/connections/ConnectionsFixture.h"
+#include "support/LiveRef.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ protected:
 
 TEST_F(RigidConnections, ASpringRestsAtItsMadeLengthAndBouncesAboutItUntilItSettles) {
     Frozen("Plank", {0, 5.8f});
-    ka::SceneObject* crate = Spawn("Crate", {0, 2.5f});
+    testsupport::LiveRef<ka::SceneObject> crate = Spawn("Crate", {0, 2.5f});
     Pause();
     game::Merge* spring = Make("Spring", {0, 5.8f}, {0, 2.8f});
     ASSERT_NE(spring, nullptr);
@@ -59,8 +60,8 @@ TEST_F(RigidConnections, ASpringRestsAtItsMadeLengthAndBouncesAboutItUntilItSett
 }
 
 TEST_F(RigidConnections, ARodKeepsItsLengthWithinOnePercentWhileThrown) {
-    ka::SceneObject* a = Spawn("Crate", {-1.5f, 3});
-    ka::SceneObject* b = Spawn("Crate", {1.5f, 3.5f});
+    testsupport::LiveRef<ka::SceneObject> a = Spawn("Crate", {-1.5f, 3});
+    testsupport::LiveRef<ka::SceneObject> b = Spawn("Crate", {1.5f, 3.5f});
     Pause();
     game::Merge* rod = Make("Rod", {-1.3f, 3.2f}, {1.2f, 3.4f});
     ASSERT_NE(rod, nullptr);
@@ -79,8 +80,8 @@ TEST_F(RigidConnections, ARodKeepsItsLengthWithinOnePercentWhileThrown) {
 TEST_F(RigidConnections, ARodHoldsOffAPushThatARopeGivesWayTo) {
     for (const char* material : {"Rod", "Rope"}) {
         SCOPED_TRACE(material);
-        ka::SceneObject* post = Frozen("Crate", {-2, 4});
-        ka::SceneObject* crate = Spawn("Crate", {1, 4});
+        testsupport::LiveRef<ka::SceneObject> post = Frozen("Crate", {-2, 4});
+        testsupport::LiveRef<ka::SceneObject> crate = Spawn("Crate", {1, 4});
         Pause();
         game::Merge* merge = Make(material, {-2, 4}, {1, 4});
         ASSERT_NE(merge, nullptr);
@@ -96,8 +97,8 @@ TEST_F(RigidConnections, ARodHoldsOffAPushThatARopeGivesWayTo) {
 }
 
 TEST_F(RigidConnections, AWeldHoldsTwoItemsAsOneWhileThrown) {
-    ka::SceneObject* a = Spawn("Crate", {-0.6f, 3});
-    ka::SceneObject* b = Spawn("Plank", {1.6f, 3});
+    testsupport::LiveRef<ka::SceneObject> a = Spawn("Crate", {-0.6f, 3});
+    testsupport::LiveRef<ka::SceneObject> b = Spawn("Plank", {1.6f, 3});
     Pause();
     game::Merge* weld = Make("Weld", {-0.3f, 3}, {0.3f, 3.1f});
     ASSERT_NE(weld, nullptr);
@@ -123,12 +124,12 @@ TEST_F(RigidConnections, APropellerWeldedUnderACrateLiftsItAtFullPowerAndNotAtNo
     for (const float power : {1.0f, 0.0f}) {
         SCOPED_TRACE("power " + std::to_string(power));
         Pause();
-        ka::SceneObject* propellerObject = Spawn("Propeller", {-2, 3});
-        ka::SceneObject* crate = Spawn("Crate", {-2, 3.8f});
+        testsupport::LiveRef<ka::SceneObject> propellerObject = Spawn("Propeller", {-2, 3});
+        testsupport::LiveRef<ka::SceneObject> crate = Spawn("Crate", {-2, 3.8f});
         Frames(1);
         game::Merge* weld = Make("Weld", {-2, 3}, {-2, 3.6f});
         ASSERT_NE(weld, nullptr);
-        auto* propeller = propellerObject->GetComponent<game::PropellerMechanismItem>();
+        testsupport::LiveRef<game::PropellerMechanismItem> propeller = propellerObject->GetComponent<game::PropellerMechanismItem>();
         game::ICommand& command = *propeller->AdditionalCommand().at(0);
         command.Execute();
         command.OnChangeSlider(power);
@@ -153,10 +154,10 @@ TEST_F(RigidConnections, APropellerWeldedUnderACrateLiftsItAtFullPowerAndNotAtNo
 // Turned or moved by hand while paused, welded items stay as the player left them; springs and
 // rods keep the joint they have.
 TEST_F(RigidConnections, ResumingWeldsAfreshWhereTheEndsAreNowAndLeavesSpringsAndRodsAlone) {
-    ka::SceneObject* post = Frozen("Crate", {-2, 4});
-    ka::SceneObject* plank = Frozen("Plank", {1, 4});
-    ka::SceneObject* left = Frozen("Crate", {-2, 6.5f});
-    ka::SceneObject* right = Frozen("Crate", {2, 6.5f});
+    testsupport::LiveRef<ka::SceneObject> post = Frozen("Crate", {-2, 4});
+    testsupport::LiveRef<ka::SceneObject> plank = Frozen("Plank", {1, 4});
+    testsupport::LiveRef<ka::SceneObject> left = Frozen("Crate", {-2, 6.5f});
+    testsupport::LiveRef<ka::SceneObject> right = Frozen("Crate", {2, 6.5f});
     game::Merge* weld = Make("Weld", {-1.6f, 4}, {-0.3f, 4});
     game::Merge* spring = Make("Spring", {-2, 6.5f}, {2, 6.5f});
     game::Merge* rod = Make("Rod", {-1.8f, 6.6f}, {1.8f, 6.6f});
@@ -199,8 +200,8 @@ TEST_F(RigidConnections, WeldedItemsOverlapFreelyWhileSprungOnesPushApart) {
     for (const char* material : {"Weld", "Spring"}) {
         SCOPED_TRACE(material);
         Pause();
-        ka::SceneObject* post = Frozen("Crate", {0, 4});
-        ka::SceneObject* crate = Spawn("Crate", {0.4f, 4});
+        testsupport::LiveRef<ka::SceneObject> post = Frozen("Crate", {0, 4});
+        testsupport::LiveRef<ka::SceneObject> crate = Spawn("Crate", {0.4f, 4});
         game::Merge* merge = Make(material, {-0.3f, 4}, {0.7f, 4});
         ASSERT_NE(merge, nullptr);
         Play();

@@ -7,6 +7,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "game/connections/ConnectionsFixture.h"
 #include "game/connections/MergeRope.h"
+#include "support/LiveRef.h"
 
 namespace {
 
@@ -40,8 +41,8 @@ TEST_F(Rope, ItHasFourPointsForEveryWholeUnitOfLengthAndNeverFewerThanFour) {
         SCOPED_TRACE(c.length);
         // From just inside the right edge of one crate to just inside the left edge of the next.
         const glm::vec2 from{-4.9f, 4}, to = from + glm::vec2(c.length, 0);
-        ka::SceneObject* a = Frozen("Crate", from - glm::vec2(0.35f, 0));
-        ka::SceneObject* b = Frozen("Crate", to + glm::vec2(0.35f, 0));
+        testsupport::LiveRef<ka::SceneObject> a = Frozen("Crate", from - glm::vec2(0.35f, 0));
+        testsupport::LiveRef<ka::SceneObject> b = Frozen("Crate", to + glm::vec2(0.35f, 0));
         game::MergeRope* rope = RopeBetween(from, to);
         ASSERT_NE(rope, nullptr);
         EXPECT_NEAR(rope->Length(), c.length, 1e-3f);
@@ -55,10 +56,10 @@ TEST_F(Rope, ItHasFourPointsForEveryWholeUnitOfLengthAndNeverFewerThanFour) {
 }
 
 TEST_F(Rope, ItIsBuiltHangingFromItsStartAndSwingsOverToItsEnd) {
-    ka::SceneObject* a = Frozen("Crate", {-2, 4});
+    testsupport::LiveRef<ka::SceneObject> a = Frozen("Crate", {-2, 4});
     ka::SceneObject* b = Frozen("Crate", {1, 4});
     ka::SceneObject* object = ka::Instantiate(Context(), "MergeRope", glm::vec2(0));
-    auto* rope = object->GetComponent<game::MergeRope>();
+    testsupport::LiveRef<game::MergeRope> rope = object->GetComponent<game::MergeRope>();
     rope->SetMerge(*Body(a), *Body(b), {-2, 4, 0}, {1, 4, 0});
     ASSERT_EQ(rope->Segments().size(), 12u);
     for (size_t i = 0; i < rope->Segments().size(); ++i) {
@@ -74,10 +75,10 @@ TEST_F(Rope, ItIsBuiltHangingFromItsStartAndSwingsOverToItsEnd) {
 }
 
 TEST_F(Rope, AHangingCrateNeverOutrunsItsRopeAndTheRopeSagsWhenTheCrateIsLifted) {
-    ka::SceneObject* plank = Frozen("Plank", {0, 6.5f});
-    ka::SceneObject* crate = Spawn("Crate", {0, 3.5f});
+    testsupport::LiveRef<ka::SceneObject> plank = Frozen("Plank", {0, 6.5f});
+    testsupport::LiveRef<ka::SceneObject> crate = Spawn("Crate", {0, 3.5f});
     Pause();
-    game::MergeRope* rope = RopeBetween({0, 6.5f}, {0, 3.9f});
+    testsupport::LiveRef<game::MergeRope> rope = RopeBetween({0, 6.5f}, {0, 3.9f});
     ASSERT_NE(rope, nullptr);
     Play();
     Body(crate)->SetVelocity({4, 0});
@@ -99,9 +100,9 @@ TEST_F(Rope, AHangingCrateNeverOutrunsItsRopeAndTheRopeSagsWhenTheCrateIsLifted)
 }
 
 TEST_F(Rope, PulledLongerWhilePausedItIsDrawnStraightAndMadeAgainWithTheNewLengthOnResume) {
-    ka::SceneObject* a = Frozen("Crate", {-2, 4});
-    ka::SceneObject* b = Frozen("Crate", {1, 4});
-    game::MergeRope* rope = RopeBetween({-2, 4}, {1, 4});
+    testsupport::LiveRef<ka::SceneObject> a = Frozen("Crate", {-2, 4});
+    testsupport::LiveRef<ka::SceneObject> b = Frozen("Crate", {1, 4});
+    testsupport::LiveRef<game::MergeRope> rope = RopeBetween({-2, 4}, {1, 4});
     ASSERT_NE(rope, nullptr);
     ka::Joint* joint = rope->MergeJoint();
 

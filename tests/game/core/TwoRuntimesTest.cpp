@@ -56,7 +56,8 @@ class TwoRuntimesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         for (PlayingRuntime* each : {&first, &second}) {
-            ASSERT_TRUE(ka::LoadSceneNow(each->Engine(), "Play")) << ka::LastLoggedError();
+            const ka::Loaded<void> loaded = ka::LoadSceneNow(each->Engine(), "Play");
+            ASSERT_TRUE(loaded) << loaded.Why();
             each->Runtime().Loop().RunFrames(2);
         }
     }

@@ -8,6 +8,7 @@
 #include "game/creatures/LivingItem.h"
 #include "game/syringes/SyringeItem.h"
 #include "support/GameTest.h"
+#include "support/LiveRef.h"
 
 namespace creaturetests {
 
@@ -22,8 +23,8 @@ protected:
 
     game::LivingItem* SpawnCreature(const std::string& name, glm::vec2 at, float rotation = 0) {
         ka::SceneObject* object = Spawn(name, at, rotation);
-        game::LivingItem* creature = object ? object->GetComponent<game::LivingItem>() : nullptr;
-        EXPECT_NE(creature, nullptr) << name;
+        const testsupport::LiveRef<game::LivingItem> creature = object ? object->GetComponent<game::LivingItem>() : nullptr;
+        EXPECT_TRUE(creature) << name;
         Frames(1);  // Start: the hop routine and the private picture
         return creature;
     }

@@ -4,6 +4,7 @@
 #include "engine/audio/Mixer.h"
 #include "support/RefusedAtLoad.h"
 #include "CreaturesFixture.h"
+#include "support/LiveRef.h"
 
 namespace {
 
@@ -80,7 +81,7 @@ TEST_F(Hopping, LyingOnItsBackItTwistsAtItsNextHop) {
         bool twists;
     };
     for (const Case c : {Case{180, true}, Case{140, true}, Case{-140, true}, Case{90, false}, Case{0, false}}) {
-        game::LivingItem* creature = SpawnCreature("SteadyHopper", {8.0f * (c.rotation / 90), 0.35f}, c.rotation);
+        testsupport::LiveRef<game::LivingItem> creature = SpawnCreature("SteadyHopper", {8.0f * (c.rotation / 90), 0.35f}, c.rotation);
         BodyOf(*creature).FreezeRotation = true;  // it lies as placed until the hop
         Frames(58);
         BodyOf(*creature).FreezeRotation = false;
@@ -101,7 +102,7 @@ TEST_F(Hopping, LyingOnItsBackItTwistsAtItsNextHop) {
 }
 
 TEST_F(Hopping, HoldingStopsItAndLettingGoStartsItAgainUnlessItDied) {
-    game::LivingItem* creature = SpawnCreature("SteadyHopper", {0, 0.3f});
+    testsupport::LiveRef<game::LivingItem> creature = SpawnCreature("SteadyHopper", {0, 0.3f});
     Seconds(0.5f);
     Down(0, Middle(*creature));
     Frames(2);

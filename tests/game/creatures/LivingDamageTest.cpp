@@ -1,6 +1,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Texture.h"
 #include "CreaturesFixture.h"
+#include "support/LiveRef.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ protected:
     void Blast() { creature->GetDamageFromTNT(At(*creature) + glm::vec2(-1, 0), Collider()); }
     ka::Collider* Collider() { return creature->GetComponent<ka::Collider>(); }
 
-    game::LivingItem* creature = nullptr;
+    testsupport::LiveRef<game::LivingItem> creature = nullptr;
 };
 
 // Health is a float of 100 and only the death test turns it into death; immortality spares it.

@@ -4,6 +4,7 @@
 #include "engine/render/Texture.h"
 #include "game/syringes/SyringeItem.h"
 #include "CreaturesFixture.h"
+#include "support/LiveRef.h"
 
 namespace {
 
@@ -22,13 +23,13 @@ protected:
     // One pixel a frame at most, as routines are resumed once per frame.
     float AllPixels() const { return static_cast<float>(Pixels()) / 60.0f + 0.5f; }
 
-    game::LivingItem* creature = nullptr;
-    game::SyringeItem* syringe = nullptr;
+    testsupport::LiveRef<game::LivingItem> creature = nullptr;
+    testsupport::LiveRef<game::SyringeItem> syringe = nullptr;
 };
 
 TEST_F(LivingInjection, ASyringeSticksInAnAnimalAndInjectsOnceEmptied) {
-    ka::SceneObject* object = Spawn("SyringeZombie", At(*creature) + glm::vec2(-0.3f, 0.05f));
-    game::SyringeItem* stuck = object->GetComponent<game::SyringeItem>();
+    testsupport::LiveRef<ka::SceneObject> object = Spawn("SyringeZombie", At(*creature) + glm::vec2(-0.3f, 0.05f));
+    testsupport::LiveRef<game::SyringeItem> stuck = object->GetComponent<game::SyringeItem>();
     Frames(2);
     EXPECT_EQ(object->Parent(), &creature->Object());
     Seconds(3.2f);
@@ -88,7 +89,7 @@ TEST_F(LivingInjection, ZombieTintsEveryOpaquePixelWhateverItsColourAndBitesAHol
 }
 
 TEST_F(LivingInjection, AnOutfitPickupDressesAnAnimal) {
-    game::LivingItem* dressed = SpawnCreature("SteadyHopper", {6, 0.3f});
+    testsupport::LiveRef<game::LivingItem> dressed = SpawnCreature("SteadyHopper", {6, 0.3f});
     Spawn("OutfitPolice", At(*dressed) + glm::vec2(0, 1.2f));
     Seconds(1);
     EXPECT_EQ(dressed->CurrentClothesType(), game::ClotheType::Police);

@@ -8,6 +8,7 @@
 #include "game/items/Item.h"
 #include "game/ui/UIController.h"
 #include "ControllersFixture.h"
+#include "support/LiveRef.h"
 
 namespace game {
 namespace {
@@ -95,7 +96,7 @@ TEST_F(CameraControllerTest, PinchZoomIsTheSameInSlowMotion) {
 }
 
 TEST_F(CameraControllerTest, FollowGlidesAfterTheItemAndEndsWhenItIsDeleted) {
-    ka::SceneObject* crate = Spawn("TestCrate", {2, 1});
+    testsupport::LiveRef<ka::SceneObject> crate = Spawn("TestCrate", {2, 1});
     auto* body = crate->GetComponent<ka::RigidBody>();
     body->Kinematic = true;
     ka::SceneObject* followButton = Context().Find("Screen/Follow");

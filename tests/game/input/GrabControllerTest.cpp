@@ -10,6 +10,7 @@
 #include "game/input/SelectController.h"
 #include "game/items/Item.h"
 #include "ControllersFixture.h"
+#include "support/LiveRef.h"
 
 namespace game {
 
@@ -65,7 +66,7 @@ protected:
 };
 
 TEST_F(GrabControllerTest, AFlickThrowsTheItemWithItsReleaseSpeed) {
-    ka::SceneObject* crate = Spawn("TestCrate", {0, -3.5f});
+    testsupport::LiveRef<ka::SceneObject> crate = Spawn("TestCrate", {0, -3.5f});
     Seconds(0.5f);
     Down(0, {0, -3.5f});
     Frames(2);
@@ -83,7 +84,7 @@ TEST_F(GrabControllerTest, AFlickThrowsTheItemWithItsReleaseSpeed) {
 }
 
 TEST_F(GrabControllerTest, AThrownItemIsDrawnMovingOnEveryFrameAcrossTheRelease) {
-    ka::SceneObject* crate = Spawn("TestCrate", {0, -3.5f});
+    testsupport::LiveRef<ka::SceneObject> crate = Spawn("TestCrate", {0, -3.5f});
     Seconds(0.5f);
     Down(0, {0, -3.5f});
     Frames(2);
@@ -123,7 +124,7 @@ TEST_F(GrabControllerTest, EveryReleaseLeavesRotationFreeAndInterpolationOn) {
     };
     for (const ReleaseCase& c : cases) {
         SCOPED_TRACE(c.name);
-        ka::SceneObject* item = Spawn(c.templateName, {0, 1});
+        testsupport::LiveRef<ka::SceneObject> item = Spawn(c.templateName, {0, 1});
         ka::RigidBody& body = Body(item);
         body.FreezeRotation = true;
         body.Interpolate = false;
@@ -131,7 +132,7 @@ TEST_F(GrabControllerTest, EveryReleaseLeavesRotationFreeAndInterpolationOn) {
         const glm::vec2 touch = At(item).Position2D() + c.touch;
         Down(0, touch);
         Frames(2);
-        ka::TargetJoint* joint = item->GetComponent<ka::TargetJoint>();
+        testsupport::LiveRef<ka::TargetJoint> joint = item->GetComponent<ka::TargetJoint>();
         ASSERT_NE(joint, nullptr);
         EXPECT_TRUE(joint->Enabled());
         for (const auto& child : item->Children()) EXPECT_EQ(child->GetComponent<ka::TargetJoint>(), nullptr);
@@ -154,7 +155,7 @@ TEST_F(GrabControllerTest, EveryReleaseLeavesRotationFreeAndInterpolationOn) {
 }
 
 TEST_F(GrabControllerTest, EveryGrabBringsItsOwnJointAndTakesItAway) {
-    ka::SceneObject* crate = Spawn("TestCrate", {0, -3.5f});
+    testsupport::LiveRef<ka::SceneObject> crate = Spawn("TestCrate", {0, -3.5f});
     Seconds(0.5f);
     for (int i = 0; i < 3; ++i) {
         Down(0, At(crate).Position2D());
@@ -167,9 +168,9 @@ TEST_F(GrabControllerTest, EveryGrabBringsItsOwnJointAndTakesItAway) {
 }
 
 TEST_F(GrabControllerTest, PausedTheSelectionMovesAndTurnsAboutTheFirstFingerWithoutAJump) {
-    ka::SceneObject* a = Spawn("TestCrate", {-2, 1});
-    ka::SceneObject* b = Spawn("TestCrate", {0, 1});
-    ka::SceneObject* c = Spawn("TestCrate", {3, 1});
+    testsupport::LiveRef<ka::SceneObject> a = Spawn("TestCrate", {-2, 1});
+    testsupport::LiveRef<ka::SceneObject> b = Spawn("TestCrate", {0, 1});
+    testsupport::LiveRef<ka::SceneObject> c = Spawn("TestCrate", {3, 1});
     Frames(1);
     Pause(Context(), true);
     // Box-select a and b: hold on empty space, then drag over them.
@@ -217,7 +218,7 @@ TEST_F(GrabControllerTest, PausedTheSelectionMovesAndTurnsAboutTheFirstFingerWit
 }
 
 TEST_F(GrabControllerTest, RunningTwoFingersTurnThePlainItemAboutTheGrabbedPoint) {
-    ka::SceneObject* crate = Spawn("TestCrate", {0, 1});
+    testsupport::LiveRef<ka::SceneObject> crate = Spawn("TestCrate", {0, 1});
     Frames(1);
     const glm::vec2 touch = At(crate).Position2D() + glm::vec2(0.3f, 0.3f);
     Down(0, touch);
@@ -241,7 +242,7 @@ TEST_F(GrabControllerTest, RunningTwoFingersTurnThePlainItemAboutTheGrabbedPoint
 TEST_F(GrabControllerTest, AnAimingItemPointsItsFrontAtTheSecondFinger) {
     for (const bool mirrored : {false, true}) {
         SCOPED_TRACE(mirrored ? "mirrored" : "plain");
-        ka::SceneObject* gun = Spawn("TestGun", {0, 1});
+        testsupport::LiveRef<ka::SceneObject> gun = Spawn("TestGun", {0, 1});
         if (mirrored) gun->GetComponent<Item>()->Flip();
         Frames(1);
         Down(0, At(gun).Position2D() + glm::vec2(-0.5f, 0));
@@ -262,9 +263,9 @@ TEST_F(GrabControllerTest, AnAimingItemPointsItsFrontAtTheSecondFinger) {
 // Offsets belong to their items: one deleted mid-drag leaves the others where they were relative to
 // the finger, instead of each taking the next one's place.
 TEST_F(GrabControllerTest, PausedAGroupDragKeepsEachOffsetWithItsItemWhenOneIsDeleted) {
-    ka::SceneObject* a = Spawn("TestCrate", {-2, 1});
-    ka::SceneObject* b = Spawn("TestCrate", {0, 1});
-    ka::SceneObject* c = Spawn("TestCrate", {2, 1});
+    testsupport::LiveRef<ka::SceneObject> a = Spawn("TestCrate", {-2, 1});
+    testsupport::LiveRef<ka::SceneObject> b = Spawn("TestCrate", {0, 1});
+    testsupport::LiveRef<ka::SceneObject> c = Spawn("TestCrate", {2, 1});
     Frames(1);
     Pause(Context(), true);
     Down(0, {-3, 2.5f});
@@ -292,8 +293,8 @@ TEST_F(GrabControllerTest, TheActivateButtonsActivateOnlyAGrabbedItemThatCanBeAc
     auto& button = *Context().Find("Screen/Activate")->GetComponent<ka::Button>();
     for (const char* name : {"TestGun", "TestCrate"}) {
         SCOPED_TRACE(name);
-        ka::SceneObject* object = Spawn(name, {0, 1});
-        auto* item = object->GetComponent<ControllerTestItem>();
+        testsupport::LiveRef<ka::SceneObject> object = Spawn(name, {0, 1});
+        testsupport::LiveRef<ControllerTestItem> item = object->GetComponent<ControllerTestItem>();
         Frames(1);
         Down(0, At(object).Position2D());
         Frames(2);

@@ -10,6 +10,7 @@
 #include "game/input/SelectController.h"
 #include "game/items/Item.h"
 #include "ControllersFixture.h"
+#include "support/LiveRef.h"
 
 namespace game {
 namespace {
@@ -49,9 +50,9 @@ protected:
 };
 
 TEST_P(SelectControllerTest, TheBoxSelectsWhatItOverlapsAndTheSelectionOutlivesTheLift) {
-    ka::SceneObject* a = Spawn("TestCrate", {-2, -3.5f});
-    ka::SceneObject* b = Spawn("TestCrate", {0, -3.5f});
-    ka::SceneObject* c = Spawn("TestCrate", {2, -3.5f});
+    testsupport::LiveRef<ka::SceneObject> a = Spawn("TestCrate", {-2, -3.5f});
+    testsupport::LiveRef<ka::SceneObject> b = Spawn("TestCrate", {0, -3.5f});
+    testsupport::LiveRef<ka::SceneObject> c = Spawn("TestCrate", {2, -3.5f});
     Settle();
     const glm::vec2 start{-3, -1};
     Hold(start);
@@ -95,7 +96,7 @@ TEST_P(SelectControllerTest, TheBoxSelectsWhatItOverlapsAndTheSelectionOutlivesT
 
 TEST_P(SelectControllerTest, AnItemLeavesWhenAnyOfItsCollidersLeavesTheBox) {
     // The cart's body spans x -1..1, its bumper 1..2.
-    ka::SceneObject* cart = Spawn("TestCart", {0, -3.5f});
+    testsupport::LiveRef<ka::SceneObject> cart = Spawn("TestCart", {0, -3.5f});
     Settle();
     Hold({-1.5f, -1});
     To({2.5f, -3.9f});
@@ -111,8 +112,8 @@ TEST_P(SelectControllerTest, AnItemLeavesWhenAnyOfItsCollidersLeavesTheBox) {
 }
 
 TEST_P(SelectControllerTest, DeletedItemsLeaveTheSelection) {
-    ka::SceneObject* a = Spawn("TestCrate", {-1, -3.5f});
-    ka::SceneObject* b = Spawn("TestCrate", {1, -3.5f});
+    testsupport::LiveRef<ka::SceneObject> a = Spawn("TestCrate", {-1, -3.5f});
+    testsupport::LiveRef<ka::SceneObject> b = Spawn("TestCrate", {1, -3.5f});
     Settle();
     Hold({-2, -1});
     To({2, -3.9f});

@@ -7,6 +7,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "game/items/Item.h"
 #include "game/ui/PlayFixture.h"
+#include "support/LiveRef.h"
 
 namespace {
 
@@ -85,8 +86,8 @@ TEST_F(SpawnControllerTest, EveryPlacementIsAnnouncedOnceAsADefaultItem) {
 
 TEST_F(SpawnControllerTest, DeleteAllRemovesWhatIsLeftOfThePlacedItemsAndNothingOfTheMap) {
     const size_t mapObjects = Context().Roots().size();
-    ka::SceneObject* first = SpawnFromInventory("Crate", sceneSpot);
-    ka::SceneObject* second = SpawnFromInventory("Barrel", sceneSpot + glm::vec2(150, 0));
+    testsupport::LiveRef<ka::SceneObject> first = SpawnFromInventory("Crate", sceneSpot);
+    testsupport::LiveRef<ka::SceneObject> second = SpawnFromInventory("Barrel", sceneSpot + glm::vec2(150, 0));
     ka::SceneObject* third = SpawnFromInventory("Weight", sceneSpot + glm::vec2(300, 0));
     ASSERT_TRUE(first && second && third);
     second->GetComponent<game::Item>()->Delete();
@@ -103,7 +104,7 @@ TEST_F(SpawnControllerTest, DeleteAllRemovesWhatIsLeftOfThePlacedItemsAndNothing
 }
 
 TEST_F(SpawnControllerTest, DeleteLivingLeavesPropsAlone) {
-    ka::SceneObject* crate = SpawnFromInventory("Crate", sceneSpot);
+    testsupport::LiveRef<ka::SceneObject> crate = SpawnFromInventory("Crate", sceneSpot);
     ka::SceneObject* lamp = nullptr;
     TapElement("Inventory/Tabs/Strip/Gadgets");
     lamp = SpawnFromInventory("Lamp", sceneSpot + glm::vec2(150, 0));

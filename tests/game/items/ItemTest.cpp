@@ -10,6 +10,7 @@
 #include "ItemsFixture.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "support/LiveRef.h"
 
 namespace {
 
@@ -22,8 +23,8 @@ constexpr glm::vec2 field{-12, 0};
 class ItemBase : public ItemsFixture {};
 
 TEST_F(ItemBase, FreezeHoldsTheItemAndFreezingAgainDropsItFromRest) {
-    auto* crate = SpawnAs<PrimitiveItem>("Crate", field + glm::vec2(0, 8));
-    auto* body = crate->GetComponent<ka::RigidBody>();
+    testsupport::LiveRef<PrimitiveItem> crate = SpawnAs<PrimitiveItem>("Crate", field + glm::vec2(0, 8));
+    testsupport::LiveRef<ka::RigidBody> body = crate->GetComponent<ka::RigidBody>();
     Seconds(0.4f);
     ASSERT_LT(body->Velocity().y, -2.0f);
 
@@ -43,8 +44,8 @@ TEST_F(ItemBase, FreezeHoldsTheItemAndFreezingAgainDropsItFromRest) {
 }
 
 TEST_F(ItemBase, WithCollisionsOffAnItemPassesThroughItemsButNotThroughTheGround) {
-    auto* below = SpawnAs<PrimitiveItem>("Crate", field + glm::vec2(0, 0.5f));
-    auto* above = SpawnAs<PrimitiveItem>("Crate", field + glm::vec2(0, 3));
+    testsupport::LiveRef<PrimitiveItem> below = SpawnAs<PrimitiveItem>("Crate", field + glm::vec2(0, 0.5f));
+    testsupport::LiveRef<PrimitiveItem> above = SpawnAs<PrimitiveItem>("Crate", field + glm::vec2(0, 3));
     EXPECT_FALSE(above->IsCollision());
     above->Collision();
     EXPECT_TRUE(above->IsCollision());
@@ -73,7 +74,7 @@ struct ResizeCase {
 class ItemResize : public ItemsFixture, public ::testing::WithParamInterface<ResizeCase> {};
 
 TEST_P(ItemResize, MakesWidthAndHeightEqualAndKeepsTheFacing) {
-    auto* crate = SpawnAs<PrimitiveItem>("Crate", field + glm::vec2(0, 2));
+    testsupport::LiveRef<PrimitiveItem> crate = SpawnAs<PrimitiveItem>("Crate", field + glm::vec2(0, 2));
     ka::Transform& t = crate->GetTransform();
     t.SetLocalScale(GetParam().scale);
     const float facing = GetParam().scale.x > 0 ? 1.0f : -1.0f;
@@ -116,11 +117,11 @@ TEST_F(ItemBase, DeleteAnnouncesTheEndOnceThenDestroysTheObject) {
 }
 
 TEST_F(ItemBase, AShadowNeitherMovesNorCollidesUntilPlaced) {
-    auto* shadow = SpawnAs<PrimitiveItem>("Crate", field + glm::vec2(0, 3));
+    testsupport::LiveRef<PrimitiveItem> shadow = SpawnAs<PrimitiveItem>("Crate", field + glm::vec2(0, 3));
     shadow->OnSpawnShadow();
-    auto* sprite = shadow->GetComponent<ka::SpriteRenderer>();
+    testsupport::LiveRef<ka::SpriteRenderer> sprite = shadow->GetComponent<ka::SpriteRenderer>();
     EXPECT_NEAR(sprite->Color.a, 125.0f / 255.0f, 1e-6f);
-    auto* dropped = SpawnAs<PrimitiveItem>("Crate", field + glm::vec2(0, 5));
+    testsupport::LiveRef<PrimitiveItem> dropped = SpawnAs<PrimitiveItem>("Crate", field + glm::vec2(0, 5));
     Seconds(1.5f);
     EXPECT_NEAR(shadow->GetTransform().Position2D().y, 3, 1e-4f);
     EXPECT_NEAR(dropped->GetTransform().Position2D().y, 0.5f, 0.05f) << "the dropped crate met the shadow";

@@ -2,6 +2,7 @@
 #include "game/items/BlinkerItem.h"
 #include "game/items/LuminosItem.h"
 #include "ItemsFixture.h"
+#include "support/LiveRef.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ protected:
 };
 
 TEST_F(Lights, ALitLampBrightensWhatIsAroundIt) {
-    auto* lamp = SpawnAs<game::LuminosItem>("Lamp", {-1.5f, 0.5f});
+    testsupport::LiveRef<game::LuminosItem> lamp = SpawnAs<game::LuminosItem>("Lamp", {-1.5f, 0.5f});
     Seconds(1);
     // Within the glow, which reaches about a unit: a lamp in daylight lights its surroundings, not the sky.
     const glm::vec2 beside = lamp->GetTransform().Position2D() + glm::vec2(0.6f, 0.3f);
@@ -33,7 +34,7 @@ TEST_F(Lights, ALitLampBrightensWhatIsAroundIt) {
 }
 
 TEST_F(Lights, ASirenBeamSweepsFromOneSideToTheOther) {
-    auto* siren = SpawnAs<game::BlinkerItem>("Siren", {0, 0.25f});
+    testsupport::LiveRef<game::BlinkerItem> siren = SpawnAs<game::BlinkerItem>("Siren", {0, 0.25f});
     Seconds(1);
     const glm::vec2 at = siren->GetTransform().Position2D();
     const glm::vec2 right = at + glm::vec2(1.2f, 0.1f), left = at + glm::vec2(-1.2f, 0.1f);

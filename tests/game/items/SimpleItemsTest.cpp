@@ -15,6 +15,7 @@
 #include "ItemsFixture.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
+#include "support/LiveRef.h"
 
 namespace {
 
@@ -43,8 +44,8 @@ float Turn(const ka::SceneObject& beam) {
 }
 
 TEST_F(SimpleItems, ASirenSpinsOnlyWhileOnAndStartsAgainFromRest) {
-    auto* siren = SpawnAs<game::BlinkerItem>("Siren", field + glm::vec2(0, 0.25f));
-    ka::SceneObject* beam = siren->Object().Find("Beam");
+    testsupport::LiveRef<game::BlinkerItem> siren = SpawnAs<game::BlinkerItem>("Siren", field + glm::vec2(0, 0.25f));
+    testsupport::LiveRef<ka::SceneObject> beam = siren->Object().Find("Beam");
     ASSERT_NE(beam, nullptr);
     EXPECT_FALSE(beam->ActiveSelf());
 
@@ -76,7 +77,7 @@ TEST_F(SimpleItems, ASirenSpinsOnlyWhileOnAndStartsAgainFromRest) {
 class InertActivation : public ItemsFixture, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(InertActivation, ChangesNothing) {
-    auto* item = SpawnAs<game::Item>(GetParam(), field + glm::vec2(0, 0.6f));
+    testsupport::LiveRef<game::Item> item = SpawnAs<game::Item>(GetParam(), field + glm::vec2(0, 0.6f));
     Seconds(1);
     EXPECT_FALSE(item->IsActive());
     const auto before = ka::DumpObject(item->Object());
@@ -94,8 +95,8 @@ protected:
         lid = bin->Object().Find("Lid");
         ASSERT_NE(lid, nullptr);
     }
-    game::RubbishItem* bin = nullptr;
-    ka::SceneObject* lid = nullptr;
+    testsupport::LiveRef<game::RubbishItem> bin = nullptr;
+    testsupport::LiveRef<ka::SceneObject> lid = nullptr;
 };
 
 TEST_F(Bin, FlipMirrorsTheBinAndItsLid) {
@@ -134,7 +135,7 @@ TEST_F(Bin, ShadowSelectionAndPlacementTreatBothParts) {
     auto* lidSprite = lid->GetComponent<ka::SpriteRenderer>();
     lidSprite->Color = {0.5f, 0.5f, 0.5f, 1};
     bin->OnSpawnShadow();
-    for (ka::SceneObject* part : {&bin->Object(), lid}) {
+    for (ka::SceneObject* part : {&bin->Object(), &*lid}) {
         EXPECT_FALSE(part->GetComponent<ka::RigidBody>()->Simulated) << part->Name();
         EXPECT_FALSE(part->GetComponent<ka::Collider>()->Enabled()) << part->Name();
         EXPECT_NEAR(part->GetComponent<ka::SpriteRenderer>()->Color.a, 125.0f / 255.0f, 1e-6f) << part->Name();
@@ -142,7 +143,7 @@ TEST_F(Bin, ShadowSelectionAndPlacementTreatBothParts) {
     EXPECT_EQ(lidSprite->Color.r, 0.5f) << "the lid keeps its own colour";
 
     bin->OnSpawn();
-    for (ka::SceneObject* part : {&bin->Object(), lid}) {
+    for (ka::SceneObject* part : {&bin->Object(), &*lid}) {
         EXPECT_TRUE(part->GetComponent<ka::RigidBody>()->Simulated) << part->Name();
         EXPECT_TRUE(part->GetComponent<ka::Collider>()->Enabled()) << part->Name();
         EXPECT_EQ(part->GetComponent<ka::SpriteRenderer>()->Color.a, 1) << part->Name();

@@ -7,6 +7,7 @@
 #include "engine/physics/RigidBody.h"
 #include "game/items/Item.h"
 #include "ItemsFixture.h"
+#include "support/LiveRef.h"
 
 namespace {
 
@@ -18,12 +19,12 @@ class ShippedItem : public ItemsFixture, public ::testing::WithParamInterface<co
 // standing on it: nothing sinks in, falls through or flies off.
 TEST_P(ShippedItem, InstantiatesAndSettlesOnTheGround) {
     const glm::vec2 start{-12, 2};
-    ka::SceneObject* object = Spawn(GetParam(), start);
+    testsupport::LiveRef<ka::SceneObject> object = Spawn(GetParam(), start);
     ASSERT_NE(object, nullptr);
     auto* item = object->GetComponent<game::Item>();
     ASSERT_NE(item, nullptr);
-    auto* body = object->GetComponent<ka::RigidBody>();
-    auto* collider = object->GetComponent<ka::Collider>();
+    testsupport::LiveRef<ka::RigidBody> body = object->GetComponent<ka::RigidBody>();
+    testsupport::LiveRef<ka::Collider> collider = object->GetComponent<ka::Collider>();
     ASSERT_NE(body, nullptr);
     ASSERT_NE(collider, nullptr);
     ASSERT_NE(object->GetComponent<ka::SpriteRenderer>(), nullptr);

@@ -6,6 +6,7 @@
 #include "game/machines/CarItem.h"
 #include "game/machines/PropellerMechanismItem.h"
 #include "MachinesFixture.h"
+#include "support/LiveRef.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ TEST_F(MachineFeel, ACarClimbsTheRamp) {
 TEST_F(MachineFeel, APropellerUnderACrateLiftsItAtFullPowerAndNotAtNone) {
     for (const float power : {1.0f, 0.0f}) {
         auto& propeller = Machine<game::PropellerMechanismItem>("Propeller", {-8, 0.19f});
-        ka::SceneObject* crate = Spawn("Crate", {-8, 0.9f});
+        testsupport::LiveRef<ka::SceneObject> crate = Spawn("Crate", {-8, 0.9f});
         Seconds(1);
         const float resting = crate->GetTransform().Position2D().y;
         Power(propeller).Execute();

@@ -5,6 +5,7 @@
 #include "game/machines/CarItem.h"
 #include "game/ui/ItemUI.h"
 #include "game/ui/PlayFixture.h"
+#include "support/LiveRef.h"
 
 namespace {
 
@@ -27,9 +28,9 @@ TEST_F(MachineMenu, TheMachinesPageOffersEveryMachine) {
 
 TEST_F(MachineMenu, ADoubleTapOnACarSetsItsPowerWithTheSliderAndActivateDrivesIt) {
     ka::SceneObject* object = Spawn("Car", {-12, 0.8f});
-    auto& car = *object->GetComponent<game::CarItem>();
+    testsupport::LiveRef<game::CarItem> car = object->GetComponent<game::CarItem>();
     Seconds(1);
-    const glm::vec2 at = car.GetTransform().Position2D();
+    const glm::vec2 at = car->GetTransform().Position2D();
     Tap(ScreenOf(at));
     Tap(ScreenOf(at));
     ASSERT_TRUE(Screen("ItemMenu/Menu").ActiveInHierarchy());
@@ -41,13 +42,13 @@ TEST_F(MachineMenu, ADoubleTapOnACarSetsItsPowerWithTheSliderAndActivateDrivesIt
     Drag(from, {glm::mix(corners[0].x, corners[2].x, 1.0f), from.y});
     Release();
     Press("SliderMenu/Accept");
-    const float speed = car.Object().Find("Axle1")->GetComponent<ka::WheelJoint>()->MotorSpeed;
-    EXPECT_FLOAT_EQ(speed, -car.MaxMotorSpeed()) << "the slider at its right end is full power forwards";
+    const float speed = car->Object().Find("Axle1")->GetComponent<ka::WheelJoint>()->MotorSpeed;
+    EXPECT_FLOAT_EQ(speed, -car->MaxMotorSpeed()) << "the slider at its right end is full power forwards";
 
     Press("Menu/Activate");
-    EXPECT_TRUE(car._isActivate);
+    EXPECT_TRUE(car->_isActivate);
     Seconds(1);
-    EXPECT_GT(car.GetTransform().Position2D().x, at.x + 2) << "and it drives off to the right";
+    EXPECT_GT(car->GetTransform().Position2D().x, at.x + 2) << "and it drives off to the right";
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "game/core/EventBus.h"
 #include "game/machines/WheelMachineItem.h"
 #include "MachinesFixture.h"
+#include "support/LiveRef.h"
 
 namespace {
 
@@ -45,25 +46,25 @@ TEST_F(MachineOperations, DeletingAnnouncesTheMachineThenEachWheelInOrder) {
 
 TEST_F(MachineOperations, TheShadowAndTheSpawnTakeTheWheelsAlong) {
     for (const Kind& kind : kinds) {
-        WheelMachineItem& machine = Machine<WheelMachineItem>(kind.name, {-10, 3});
-        machine.OnSpawnShadow();
-        const float hanging = machine.GetTransform().Position2D().y;
+        testsupport::LiveRef<WheelMachineItem> machine = &Machine<WheelMachineItem>(kind.name, {-10, 3});
+        machine->OnSpawnShadow();
+        const float hanging = machine->GetTransform().Position2D().y;
         Seconds(0.5f);
-        for (ka::SceneObject* part : Parts(machine, kind)) {
+        for (ka::SceneObject* part : Parts(*machine, kind)) {
             EXPECT_FALSE(part->GetComponent<ka::RigidBody>()->Simulated) << part->Name();
             EXPECT_FALSE(part->GetComponent<ka::Collider>()->Enabled()) << part->Name();
             EXPECT_NEAR(part->GetComponent<ka::SpriteRenderer>()->Color.a, 125.0f / 255, 1e-4f) << part->Name();
         }
-        EXPECT_EQ(machine.GetTransform().Position2D().y, hanging) << kind.name << ": a shadow hangs where it is";
-        machine.OnSpawn();
+        EXPECT_EQ(machine->GetTransform().Position2D().y, hanging) << kind.name << ": a shadow hangs where it is";
+        machine->OnSpawn();
         Seconds(1);
-        for (ka::SceneObject* part : Parts(machine, kind)) {
+        for (ka::SceneObject* part : Parts(*machine, kind)) {
             EXPECT_TRUE(part->GetComponent<ka::RigidBody>()->Simulated) << part->Name();
             EXPECT_TRUE(part->GetComponent<ka::Collider>()->Enabled()) << part->Name();
             EXPECT_EQ(part->GetComponent<ka::SpriteRenderer>()->Color, ka::Color::White()) << part->Name();
         }
-        EXPECT_LT(machine.GetTransform().Position2D().y, 2) << kind.name << ": placed, it falls to the ground";
-        machine.Delete();
+        EXPECT_LT(machine->GetTransform().Position2D().y, 2) << kind.name << ": placed, it falls to the ground";
+        machine->Delete();
         Frames(1);
     }
 }
@@ -95,13 +96,13 @@ TEST_F(MachineOperations, SelectionTintsAndCollisionTogglesEveryPart) {
 
 // Mirrored, the wheels come along to the other side and still hold the body up.
 TEST_F(MachineOperations, AMirroredCarKeepsItsWheelsUnderIt) {
-    WheelMachineItem& car = Machine<WheelMachineItem>("Car", {-10, 0.9f});
+    testsupport::LiveRef<WheelMachineItem> car = &Machine<WheelMachineItem>("Car", {-10, 0.9f});
     Seconds(1);
-    const glm::vec2 wheel1 = car.Object().Find("Wheel1")->GetTransform().Position2D();
-    car.Flip();
+    const glm::vec2 wheel1 = car->Object().Find("Wheel1")->GetTransform().Position2D();
+    car->Flip();
     Seconds(1);
-    const glm::vec2 body = car.GetTransform().Position2D();
-    const glm::vec2 flipped = car.Object().Find("Wheel1")->GetTransform().Position2D();
+    const glm::vec2 body = car->GetTransform().Position2D();
+    const glm::vec2 flipped = car->Object().Find("Wheel1")->GetTransform().Position2D();
     EXPECT_GT(flipped.x, body.x) << "wheel 1 is now in front, on the right";
     EXPECT_NEAR(flipped.x - body.x, body.x - wheel1.x, 0.1f);
     EXPECT_NEAR(flipped.y, wheel1.y, 0.1f);

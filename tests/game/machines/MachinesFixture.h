@@ -24,9 +24,10 @@ protected:
     template <class T>
     T& Machine(const std::string& name, glm::vec2 at) {
         ka::SceneObject* object = Spawn(name, at);
-        T* machine = object ? object->GetComponent<T>() : nullptr;
+        const ka::Ref<T> machine = object ? object->GetComponent<T>() : nullptr;
         if (!machine) throw std::runtime_error(name + " did not spawn as expected");
         Frames(1);
+        if (!machine) throw std::runtime_error(name + " was destroyed in its first frame");
         return *machine;
     }
     static game::ICommand& Power(const game::Item& item) { return *item.AdditionalCommand().at(0); }

@@ -11,6 +11,7 @@
 #include "game/machines/PropellerMechanismItem.h"
 #include "MachinesFixture.h"
 #include "support/RefusedAtLoad.h"
+#include "support/LiveRef.h"
 
 namespace {
 
@@ -69,25 +70,25 @@ TEST_F(Thrusters, ATemplateForceBeyondItsMaximumIsRefusedAtLoadNamingTheFileAndF
 }
 
 TEST_F(Thrusters, ThePropellerBladeSpinsBetweenItsWidthAndItsMirrorAndSnapsBackWhenOff) {
-    auto& propeller = Machine<PropellerMechanismItem>("Propeller", {4, 1});
-    ka::Transform& blade = propeller.Object().Find("Blade")->GetTransform();
-    propeller.Activate();
-    ASSERT_TRUE(propeller.IsOn());
+    testsupport::LiveRef<PropellerMechanismItem> propeller = &Machine<PropellerMechanismItem>("Propeller", {4, 1});
+    testsupport::LiveRef<ka::SceneObject> blade = propeller->Object().Find("Blade");
+    propeller->Activate();
+    ASSERT_TRUE(propeller->IsOn());
     float least = 1, most = -1;
     for (int frame = 0; frame < 36; ++frame) {  // 0.6 s: two sweeps
         Frames(1);
-        least = std::min(least, blade.LocalScale().x);
-        most = std::max(most, blade.LocalScale().x);
+        least = std::min(least, blade->GetTransform().LocalScale().x);
+        most = std::max(most, blade->GetTransform().LocalScale().x);
     }
     EXPECT_LT(least, -0.85f) << "a frame is a sixth of a sweep's last tenth";
     EXPECT_GT(most, 0.85f);
     Seconds(PropellerMechanismItem::SpinSeconds * 0.5f);
-    EXPECT_NEAR(std::fabs(blade.LocalScale().x), 0, 0.15f) << "half way through a sweep the blade is edge-on";
+    EXPECT_NEAR(std::fabs(blade->GetTransform().LocalScale().x), 0, 0.15f) << "half way through a sweep the blade is edge-on";
 
-    propeller.Activate();
-    EXPECT_EQ(blade.LocalScale(), glm::vec3(1, 1, 1)) << "at once";
+    propeller->Activate();
+    EXPECT_EQ(blade->GetTransform().LocalScale(), glm::vec3(1, 1, 1)) << "at once";
     Frames(20);
-    EXPECT_EQ(blade.LocalScale(), glm::vec3(1, 1, 1)) << "and the spin is gone";
+    EXPECT_EQ(blade->GetTransform().LocalScale(), glm::vec3(1, 1, 1)) << "and the spin is gone";
 }
 
 // The blade is drawn, not simulated: it fades and tints with the propeller, but a collision toggle
@@ -118,28 +119,28 @@ TEST_F(Thrusters, ThePropellersBladeFadesAndTintsWithItsBody) {
 
 TEST_F(Thrusters, OnWhilePausedTheyShowButPushNothingUntilTheSimulationResumes) {
     for (const char* name : {"Propeller", "JetEngine"}) {
-        ThrusterItem& thruster = Floating(name);
+        testsupport::LiveRef<ThrusterItem> thruster = &Floating(name);
         Pause(true);
-        thruster.Activate();
+        thruster->Activate();
         Seconds(0.5f);
-        if (auto* jet = dynamic_cast<JetEngineItem*>(&thruster)) {
+        if (auto* jet = dynamic_cast<JetEngineItem*>(&*thruster)) {
             EXPECT_TRUE(jet->Object().Find("Exhaust")->GetComponent<ka::ParticleSystem>()->IsPlaying()) << "the flame shows";
         } else {
-            EXPECT_NE(thruster.Object().Find("Blade")->GetTransform().LocalScale().x, 1) << "the blade spins";
+            EXPECT_NE(thruster->Object().Find("Blade")->GetTransform().LocalScale().x, 1) << "the blade spins";
         }
-        EXPECT_EQ(Body(thruster).Velocity(), glm::vec2(0, 0)) << name;
+        EXPECT_EQ(Body(*thruster).Velocity(), glm::vec2(0, 0)) << name;
 
         Pause(false);
         Frames(1);
-        const float oneStep = thruster._force / Body(thruster).GetMass() * Time().FixedDeltaTime();
-        EXPECT_NEAR(Body(thruster).Velocity().y, oneStep, oneStep * 0.05f)
+        const float oneStep = thruster->_force / Body(*thruster).GetMass() * Time().FixedDeltaTime();
+        EXPECT_NEAR(Body(*thruster).Velocity().y, oneStep, oneStep * 0.05f)
             << name << ": the first step after the pause gets one step's push, not the pause's worth";
 
-        thruster.Activate();
-        if (auto* jet = dynamic_cast<JetEngineItem*>(&thruster)) {
+        thruster->Activate();
+        if (auto* jet = dynamic_cast<JetEngineItem*>(&*thruster)) {
             EXPECT_FALSE(jet->Object().Find("Exhaust")->GetComponent<ka::ParticleSystem>()->IsPlaying());
         }
-        thruster.Delete();
+        thruster->Delete();
         Frames(1);
     }
 }

@@ -7,6 +7,7 @@
 #include "game/machines/CarItem.h"
 #include "game/machines/MechanismWheelItem.h"
 #include "MachinesFixture.h"
+#include "support/LiveRef.h"
 
 namespace {
 
@@ -66,27 +67,27 @@ TEST_F(WheelPower, CancelRestoresTheSignedSpeedAtTheOpeningAndAcceptUnmovedAppli
 }
 
 TEST_F(WheelPower, TheMotorsFollowTheSwitchWhateverTheSliderDoes) {
-    MechanismWheelItem& wheel = Machine<MechanismWheelItem>("MotorWheel", {-10, 1});
-    ka::WheelJoint& joint = Joint(wheel, "Axle");
-    EXPECT_FALSE(wheel._isActivate);
-    EXPECT_FALSE(joint.UseMotor) << "a motor wheel comes out switched off";
+    testsupport::LiveRef<MechanismWheelItem> wheel = &Machine<MechanismWheelItem>("MotorWheel", {-10, 1});
+    testsupport::LiveRef<ka::WheelJoint> joint = &Joint(*wheel, "Axle");
+    EXPECT_FALSE(wheel->_isActivate);
+    EXPECT_FALSE(joint->UseMotor) << "a motor wheel comes out switched off";
 
-    game::ICommand& power = Power(wheel);
+    game::ICommand& power = Power(*wheel);
     power.Execute();
     power.OnChangeSlider(1);
     power.OnAcceptSlider();
-    EXPECT_FLOAT_EQ(joint.MotorSpeed, -wheel.MaxMotorSpeed());
-    EXPECT_FALSE(joint.UseMotor) << "a speed set while off is kept, not driven";
+    EXPECT_FLOAT_EQ(joint->MotorSpeed, -wheel->MaxMotorSpeed());
+    EXPECT_FALSE(joint->UseMotor) << "a speed set while off is kept, not driven";
 
-    wheel.Activate();
-    EXPECT_TRUE(joint.UseMotor);
-    EXPECT_FLOAT_EQ(joint.MotorSpeed, -wheel.MaxMotorSpeed()) << "switching on drives at the stored speed";
+    wheel->Activate();
+    EXPECT_TRUE(joint->UseMotor);
+    EXPECT_FLOAT_EQ(joint->MotorSpeed, -wheel->MaxMotorSpeed()) << "switching on drives at the stored speed";
     Seconds(0.5f);
-    EXPECT_LT(Body(wheel, "Wheel").AngularVelocity(), -0.5f * wheel.MaxMotorSpeed()) << "and the wheel turns clockwise";
+    EXPECT_LT(Body(*wheel, "Wheel").AngularVelocity(), -0.5f * wheel->MaxMotorSpeed()) << "and the wheel turns clockwise";
 
-    wheel.Activate();
-    EXPECT_FALSE(joint.UseMotor);
-    EXPECT_FLOAT_EQ(joint.MotorSpeed, -wheel.MaxMotorSpeed()) << "switching off keeps the speed";
+    wheel->Activate();
+    EXPECT_FALSE(joint->UseMotor);
+    EXPECT_FLOAT_EQ(joint->MotorSpeed, -wheel->MaxMotorSpeed()) << "switching off keeps the speed";
 }
 
 // A slider position from a scenario or a call from data is clamped and logged, never driven raw.

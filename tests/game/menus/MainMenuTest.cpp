@@ -7,6 +7,7 @@
 #include "engine/platform/LinkOpener.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/Game.h"
+#include "support/LiveRef.h"
 
 namespace game {
 namespace {
@@ -180,10 +181,10 @@ TEST_F(MainMenuTest, EveryMapHoldsWhatIsDroppedOnItWithinItsCameraLimits) {
         SCOPED_TRACE(map.scene);
         Load(map.scene);
         Frames(1);
-        std::vector<ka::SceneObject*> crates;
+        std::vector<testsupport::LiveRef<ka::SceneObject>> crates;
         for (float x = -18; x <= 18; x += 3) crates.push_back(Spawn("Crate", {x, 8}));
         Seconds(4);
-        for (ka::SceneObject* crate : crates) {
+        for (const testsupport::LiveRef<ka::SceneObject>& crate : crates) {
             const glm::vec2 at = crate->GetTransform().Position2D();
             EXPECT_GT(at.y, map.mapMin.y + 0.5f) << at.x;
             EXPECT_LT(at.y, 8) << at.x << ": it fell";

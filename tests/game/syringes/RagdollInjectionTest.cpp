@@ -3,6 +3,7 @@
 
 #include "engine/render/Texture.h"
 #include "SyringesFixture.h"
+#include "support/LiveRef.h"
 
 namespace {
 
@@ -25,8 +26,8 @@ protected:
         return count;
     }
 
-    game::RagdollItem* body = nullptr;
-    game::SyringeItem* syringe = nullptr;
+    testsupport::LiveRef<game::RagdollItem> body = nullptr;
+    testsupport::LiveRef<game::SyringeItem> syringe = nullptr;
 };
 
 TEST_F(RagdollInjection, DeathKillsUnlessImmortalAndImmortalityStillTakesTheOthers) {

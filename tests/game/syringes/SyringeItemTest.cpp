@@ -4,6 +4,7 @@
 #include "engine/audio/Mixer.h"
 #include "engine/physics/RigidBody.h"
 #include "SyringesFixture.h"
+#include "support/LiveRef.h"
 
 namespace {
 
@@ -19,12 +20,12 @@ protected:
 };
 
 TEST_F(Syringe, ItSticksInAHumanLimbAtOnceEmptiesAfterASecondAndOnlyThenInjects) {
-    game::RagdollItem* body = SpawnHuman({0, 0});
+    testsupport::LiveRef<game::RagdollItem> body = SpawnHuman({0, 0});
     // The head, which no other limb overlaps: every limb the needle enters at once is an injection.
     ka::SceneObject& head = LimbObject(*body, "Head");
     ka::Mixer& mixer = Context().Get<ka::Mixer>();
     mixer.StopAll();
-    game::SyringeItem* syringe = SpawnSyringe("SyringeDeath", At(*body, "Head"));
+    testsupport::LiveRef<game::SyringeItem> syringe = SpawnSyringe("SyringeDeath", At(*body, "Head"));
     Frames(2);
     EXPECT_EQ(mixer.VoiceCount(), 1) << "the needle going in is heard";
     EXPECT_TRUE(BodyOf(*syringe).Kinematic);
@@ -51,8 +52,8 @@ TEST_F(Syringe, ItSticksInAHumanLimbAtOnceEmptiesAfterASecondAndOnlyThenInjects)
 }
 
 TEST_F(Syringe, APullWhileItEmptiesDoesNothingAndAfterwardsFreesItSpent) {
-    game::RagdollItem* body = SpawnHuman({0, 0});
-    game::SyringeItem* syringe = SpawnSyringe("SyringeImmortality", At(*body, "Torso"));
+    testsupport::LiveRef<game::RagdollItem> body = SpawnHuman({0, 0});
+    testsupport::LiveRef<game::SyringeItem> syringe = SpawnSyringe("SyringeImmortality", At(*body, "Torso"));
     Seconds(1.5f);
     syringe->StartFirstTouch(nullptr);
     syringe->DeInject();
@@ -73,7 +74,7 @@ TEST_F(Syringe, APullWhileItEmptiesDoesNothingAndAfterwardsFreesItSpent) {
     EXPECT_LT(syringe->GetTransform().Position().y, at.y - 0.3f) << "freed, it falls";
 
     // Spent, it does not stick in another body it meets.
-    game::RagdollItem* other = SpawnHuman({4, 0});
+    testsupport::LiveRef<game::RagdollItem> other = SpawnHuman({4, 0});
     syringe->GetTransform().SetPosition({At(*other, "Torso") - glm::vec2(syringetests::needleReach, 0), 0});
     Frames(3);
     EXPECT_FALSE(BodyOf(*syringe).Kinematic);
@@ -84,17 +85,17 @@ TEST_F(Syringe, APullWhileItEmptiesDoesNothingAndAfterwardsFreesItSpent) {
 
 // Only the tags "Human" and "Animal" take a needle: a crate, or a robot's limbs, do not.
 TEST_F(Syringe, AnythingButAHumanOrAnAnimalLeavesItFree) {
-    ka::SceneObject* crate = Spawn("Crate", {0, 0.5f});
+    testsupport::LiveRef<ka::SceneObject> crate = Spawn("Crate", {0, 0.5f});
     Frames(2);
     crate->SetTag("Robot");
-    game::SyringeItem* syringe = SpawnSyringe("SyringeDeath", crate->GetTransform().Position2D());
+    testsupport::LiveRef<game::SyringeItem> syringe = SpawnSyringe("SyringeDeath", crate->GetTransform().Position2D());
     Frames(3);
     EXPECT_FALSE(BodyOf(*syringe).Kinematic);
     EXPECT_EQ(syringe->Object().Parent(), nullptr);
     EXPECT_EQ(syringe->Object().Layer(), ka::Layers::Default);
 
-    game::RagdollItem* robot = SpawnHuman({4, 0}, "Robot");
-    game::SyringeItem* needle = SpawnSyringe("SyringeDeath", At(*robot, "Head"));
+    testsupport::LiveRef<game::RagdollItem> robot = SpawnHuman({4, 0}, "Robot");
+    testsupport::LiveRef<game::SyringeItem> needle = SpawnSyringe("SyringeDeath", At(*robot, "Head"));
     Seconds(1.5f + emptying);
     EXPECT_FALSE(BodyOf(*needle).Kinematic) << "a robot takes no injection";
     EXPECT_EQ(needle->Object().Parent(), nullptr);
@@ -103,9 +104,9 @@ TEST_F(Syringe, AnythingButAHumanOrAnAnimalLeavesItFree) {
 
 // Deleting the body lets go of every syringe it took, and skips those already gone.
 TEST_F(Syringe, ADeletedBodyFreesItsSpentSyringesAndSkipsDeletedOnes) {
-    game::RagdollItem* body = SpawnHuman({0, 0});
-    game::SyringeItem* kept = SpawnSyringe("SyringeImmortality", At(*body, "Head"));
-    game::SyringeItem* gone = SpawnSyringe("SyringeImmortality", At(*body, "Head") + glm::vec2(0, 0.1f));
+    testsupport::LiveRef<game::RagdollItem> body = SpawnHuman({0, 0});
+    testsupport::LiveRef<game::SyringeItem> kept = SpawnSyringe("SyringeImmortality", At(*body, "Head"));
+    testsupport::LiveRef<game::SyringeItem> gone = SpawnSyringe("SyringeImmortality", At(*body, "Head") + glm::vec2(0, 0.1f));
     Seconds(1.2f + emptying);
     ASSERT_EQ(body->GetInjections().SyringeCount(), 2u);
     gone->Delete();

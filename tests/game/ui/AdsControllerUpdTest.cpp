@@ -5,6 +5,7 @@
 #include "game/ads/AdsControllerUpd.h"
 #include "game/ui/InventoryItem.h"
 #include "game/ui/PlayFixture.h"
+#include "support/LiveRef.h"
 
 namespace {
 
@@ -98,7 +99,7 @@ TEST_F(AdsControllerUpdTest, TheCountRunsOnAcrossSceneLoadsAndTheCardDoesNotStop
 
     game::EventBus::Of(Context()).OnSpawnAdsItem.Invoke();
     ASSERT_TRUE(Ads().IsShowing());
-    ka::SceneObject* crate = Spawn("Crate", {0, 8});
+    testsupport::LiveRef<ka::SceneObject> crate = Spawn("Crate", {0, 8});
     const float startY = crate->GetTransform().Position().y;
     Seconds(0.5f);
     EXPECT_LT(crate->GetTransform().Position().y, startY - 0.5f) << "the scene runs on under the card";

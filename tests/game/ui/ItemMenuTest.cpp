@@ -13,6 +13,7 @@
 #include "game/ui/PlayFixture.h"
 #include "game/weapons/GunItem.h"
 #include "game/weapons/TNTItem.h"
+#include "support/LiveRef.h"
 
 namespace game {
 
@@ -70,10 +71,10 @@ protected:
     }
     // An item held still where the finger will find it.
     Item& Placed(const char* name, glm::vec2 at) {
-        Item& item = *Spawn(name, at)->GetComponent<Item>();
-        item.Freeze();
+        const testsupport::LiveRef<Item> item = Spawn(name, at)->GetComponent<Item>();
+        item->Freeze();
         Frames(2);
-        return item;
+        return *item;
     }
     std::vector<std::string> CommandLabels() {
         std::vector<std::string> out;
@@ -90,7 +91,7 @@ protected:
 };
 
 TEST_F(ItemMenuTest, DoubleTapOpensTheMenuOfTheItemAndFreezeAndCollisionMarkTheirLabels) {
-    ka::SceneObject* crate = Spawn("Crate", {3, 0});
+    testsupport::LiveRef<ka::SceneObject> crate = Spawn("Crate", {3, 0});
     Frames(30);
     DoubleTap(crate->GetTransform().Position2D());
     ASSERT_TRUE(Menu().IsOpenItemMenu());
@@ -146,7 +147,7 @@ protected:
     }
     game::SelectController& Selection() { return *Find("Controllers")->GetComponent<game::SelectController>(); }
     glm::vec2 At(int i) { return crates[i]->GetTransform().Position2D(); }
-    std::vector<Item*> crates;
+    std::vector<testsupport::LiveRef<Item>> crates;
 };
 
 TEST_F(ItemMenuSelectionTest, FreezeAndCollisionToggleEverySelectedItemAndAMixLeavesTheLabelPlain) {
@@ -193,13 +194,13 @@ TEST_F(ItemMenuSelectionTest, AnItemOutsideTheSelectionIsTreatedAlone) {
 }
 
 TEST_F(ItemMenuTest, FollowHandsTheItemToTheCameraAndShowsTheStopButton) {
-    Item& crate = Placed("Crate", {3, 2});
+    testsupport::LiveRef<Item> crate = &Placed("Crate", {3, 2});
     DoubleTap({3, 2});
     Press("Menu/Follow");
     auto& camera = *Find("Main Camera")->GetComponent<game::CameraController>();
     EXPECT_TRUE(camera.IsFollowMode());
     EXPECT_TRUE(Screen("StopFollowing").ActiveSelf());
-    EXPECT_EQ(Menu().CurrentItem(), &crate);
+    EXPECT_EQ(Menu().CurrentItem(), &*crate);
 }
 
 // Activate from the menu does what the item's own action does, and the menu stays for a second go.
@@ -215,33 +216,33 @@ TEST_F(ItemMenuTest, ActivateRunsEachKindsOwnAction) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
-        Item& item = Placed(c.item, {3, 2});
-        const bool before = c.acted(item.Object());
+        testsupport::LiveRef<Item> item = &Placed(c.item, {3, 2});
+        const bool before = c.acted(item->Object());
         DoubleTap({3, 2});
-        ASSERT_EQ(Menu().CurrentItem(), &item);
+        ASSERT_EQ(Menu().CurrentItem(), &*item);
         Press("Menu/Activate");
-        EXPECT_NE(c.acted(item.Object()), before);
+        EXPECT_NE(c.acted(item->Object()), before);
         EXPECT_TRUE(Menu().IsOpenItemMenu());
         Menu().HideMenuItem();
-        item.Delete();
+        item->Delete();
         Frames(2);
     }
 }
 
 TEST_F(ItemMenuTest, AGunFiredFromTheMenuStrikesWhatIsInFrontOfIt) {
-    Item& pistol = Placed("Pistol", {2, 2});
+    testsupport::LiveRef<Item> pistol = &Placed("Pistol", {2, 2});
     Placed("CrateBig", {4.5f, 2});
     DoubleTap({2, 2});
-    ASSERT_EQ(Menu().CurrentItem(), &pistol);
+    ASSERT_EQ(Menu().CurrentItem(), &*pistol);
     TapElement("ItemMenu/Menu/Activate");
-    const auto& trail = pistol.Object().Find("Muzzle")->GetComponent<ka::LineRenderer>()->Points;
+    const auto& trail = pistol->Object().Find("Muzzle")->GetComponent<ka::LineRenderer>()->Points;
     ASSERT_EQ(trail.size(), 2u);
     EXPECT_NE(trail[0], trail[1]) << "the shot shows its trail";
 }
 
 // A fuse lit from the menu ends in a blast that takes the item, and the menu with it.
 TEST_F(ItemMenuTest, TheMenuClosesWhenItsItemIsDestroyedByAnyMeans) {
-    Item& tnt = Placed("TNT", {3, 2});
+    testsupport::LiveRef<Item> tnt = &Placed("TNT", {3, 2});
     DoubleTap({3, 2});
     Press("Menu/Activate");
     Press("Menu/Resize");
@@ -262,40 +263,40 @@ TEST_F(ItemMenuTest, TheMenuClosesWhenItsItemIsDestroyedByAnyMeans) {
 }
 
 TEST_F(ItemMenuTest, ResizeCancelRestoresTheScaleAndFacingAndApplyKeepsTheNewOne) {
-    Item& crate = Placed("Crate", {3, 2});
-    crate.Flip();
+    testsupport::LiveRef<Item> crate = &Placed("Crate", {3, 2});
+    crate->Flip();
     DoubleTap({3, 2});
     Press("Menu/Resize");
     ASSERT_TRUE(Shown("ScaleMenu"));
     EXPECT_FALSE(Shown("Menu"));
     DragSliderTo("ScaleMenu/Slider", 0.9f);
-    const glm::vec3 grown = crate.GetTransform().LocalScale();
+    const glm::vec3 grown = crate->GetTransform().LocalScale();
     EXPECT_GT(grown.y, 2);
     EXPECT_FLOAT_EQ(grown.x, -grown.y) << "stays mirrored";
     Press("ScaleMenu/Cancel");
-    EXPECT_FLOAT_EQ(crate.GetTransform().LocalScale().x, -1);
-    EXPECT_FLOAT_EQ(crate.GetTransform().LocalScale().y, 1);
+    EXPECT_FLOAT_EQ(crate->GetTransform().LocalScale().x, -1);
+    EXPECT_FLOAT_EQ(crate->GetTransform().LocalScale().y, 1);
     EXPECT_TRUE(Shown("Menu"));
 
     Press("Menu/Resize");
     DragSliderTo("ScaleMenu/Slider", 0.1f);
-    const float small = crate.GetTransform().LocalScale().y;
+    const float small = crate->GetTransform().LocalScale().y;
     EXPECT_LT(small, 1);
     Press("ScaleMenu/Accept");
     EXPECT_TRUE(Shown("Menu"));
     Menu().HideMenuItem();
-    EXPECT_FLOAT_EQ(crate.GetTransform().LocalScale().y, small) << "closing after apply keeps it";
+    EXPECT_FLOAT_EQ(crate->GetTransform().LocalScale().y, small) << "closing after apply keeps it";
 
     DoubleTap({3, 2});
     Press("Menu/Resize");
     DragSliderTo("ScaleMenu/Slider", 0.9f);
     TapElement("Top/Pause");  // a touch elsewhere closes the menu and undoes the unfinished resize
     EXPECT_FALSE(Shown("ScaleMenu"));
-    EXPECT_FLOAT_EQ(crate.GetTransform().LocalScale().y, small);
+    EXPECT_FLOAT_EQ(crate->GetTransform().LocalScale().y, small);
 }
 
 TEST_F(ItemMenuTest, AHumansPoseCommandsAreButtonsOfTheirOwnAndAPlainItemShowsNone) {
-    ka::SceneObject* human = Spawn("Human", {3, 0});
+    testsupport::LiveRef<ka::SceneObject> human = Spawn("Human", {3, 0});
     Frames(30);
     DoubleTap(human->Find("BodyCenter") ? human->Find("BodyCenter")->GetTransform().Position2D()
                                         : human->GetTransform().Position2D());

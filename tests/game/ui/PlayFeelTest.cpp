@@ -6,6 +6,7 @@
 #include "game/items/Item.h"
 #include "game/ui/PlayFixture.h"
 #include "game/ui/UIController.h"
+#include "support/LiveRef.h"
 
 namespace {
 
@@ -45,8 +46,8 @@ TEST_F(PlayFeel, TheViewStaysOnTheMapAtEveryZoom) {
 // Pictures fill their boxes: just inside a resting crate's edges is crate, not sky showing through
 // an empty border; and the grass reaches up to the ground's surface.
 TEST_F(PlayFeel, CratesAreDrawnToTheirEdgesAndTheGrassToTheSurface) {
-    ka::SceneObject* lower = Spawn("Crate", {1, 0.5f});
-    ka::SceneObject* upper = Spawn("Crate", {1, 1.5f});
+    testsupport::LiveRef<ka::SceneObject> lower = Spawn("Crate", {1, 0.5f});
+    testsupport::LiveRef<ka::SceneObject> upper = Spawn("Crate", {1, 1.5f});
     Seconds(1.5f);
     auto sky = [&](glm::vec2 world) {
         const glm::vec2 at = ScreenOf(world);
@@ -66,7 +67,7 @@ TEST_F(PlayFeel, CratesAreDrawnToTheirEdgesAndTheGrassToTheSurface) {
 }
 
 TEST_F(PlayFeel, AnItemFlungFarPastTheWallsIsDeletedAndAnnounced) {
-    ka::SceneObject* brick = Spawn("Brick", {30, 40});
+    testsupport::LiveRef<ka::SceneObject> brick = Spawn("Brick", {30, 40});
     brick->GetComponent<ka::RigidBody>()->SetVelocity({100, 0});
     const int announced = destroyAnnouncements;
     Seconds(1);
@@ -78,8 +79,8 @@ TEST_F(PlayFeel, AnItemFlungFarPastTheWallsIsDeletedAndAnnounced) {
 }
 
 TEST_F(PlayFeel, ARolledTyreComesToRest) {
-    ka::SceneObject* tyre = Spawn("Tyre", {0, 0.5f});
-    auto* body = tyre->GetComponent<ka::RigidBody>();
+    testsupport::LiveRef<ka::SceneObject> tyre = Spawn("Tyre", {0, 0.5f});
+    testsupport::LiveRef<ka::RigidBody> body = tyre->GetComponent<ka::RigidBody>();
     body->SetVelocity({5, 0});
     body->SetAngularVelocity(-5 / 0.5f * 57.29578f);
     Seconds(6);
@@ -89,7 +90,7 @@ TEST_F(PlayFeel, ARolledTyreComesToRest) {
 }
 
 TEST_F(PlayFeel, TheActivateButtonsSinkWhenTheHeldItemIsDeletedUnderTheFinger) {
-    ka::SceneObject* lamp = Spawn("Lamp", {3, 0.45f});
+    testsupport::LiveRef<ka::SceneObject> lamp = Spawn("Lamp", {3, 0.45f});
     Frames(30);
     TouchScreen(0, ka::TouchPhase::Down, ScreenOf(lamp->GetTransform().Position2D()));
     Frames(20);

@@ -13,6 +13,7 @@
 #include "game/ui/ItemUI.h"
 #include "game/ui/PlayFixture.h"
 #include "game/ui/UIController.h"
+#include "support/LiveRef.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ TEST_P(PlayLayout, EveryPanelIsOnScreenAndClearOfTheOthersInEachState) {
     TapElement("Connections/Close");
     Frames(20);
 
-    ka::SceneObject* crate = Spawn("Crate", {1, 0.5f});
+    testsupport::LiveRef<ka::SceneObject> crate = Spawn("Crate", {1, 0.5f});
     Frames(2);
     controls.ShowActivateButton(crate->GetComponent<game::Item>());
     Frames(20);
@@ -112,10 +113,10 @@ TEST_P(PlayLayout, ItemMenuPlacementKeepsEveryPanelOnScreenWhereverTheDoubleTapI
     for (const Spot& s : spots) {
         SCOPED_TRACE(s.name);
         const glm::vec2 finger = s.at * screen;
-        ka::SceneObject* item = Spawn(s.item, glm::vec2(ka::Camera::Main(Context())->ScreenToWorldPoint(finger)));
+        testsupport::LiveRef<ka::SceneObject> item = Spawn(s.item, glm::vec2(ka::Camera::Main(Context())->ScreenToWorldPoint(finger)));
         for (game::Item* part : item->GetComponentsInChildren<game::Item>()) part->Freeze();
         Frames(2);
-        ka::SceneObject* touched = item->Find("BodyCenter") ? item->Find("BodyCenter") : item;
+        ka::SceneObject* touched = item->Find("BodyCenter") ? item->Find("BodyCenter") : &*item;
         const glm::vec2 at = ScreenOf(touched->GetTransform().Position2D());
         Tap(at);
         Tap(at);

@@ -10,6 +10,7 @@
 #include "game/ui/ItemUI.h"
 #include "game/ui/PlayFixture.h"
 #include "game/ui/UIController.h"
+#include "support/LiveRef.h"
 
 namespace game {
 
@@ -105,7 +106,7 @@ TEST_F(PlayScreenTest, SlowMotionTintsItsIconAndASecondPressMakesItWhiteAgain) {
 
 TEST_F(PlayScreenTest, ActivateButtonsRiseForAnItemThatCanBeSwitchedOnAndSinkWithoutIt) {
     ka::SceneObject* object = Context().CreateObject("Switchable");
-    auto* item = object->AddComponent<game::ActivationTestItem>();
+    testsupport::LiveRef<game::ActivationTestItem> item = object->AddComponent<game::ActivationTestItem>();
     EXPECT_FLOAT_EQ(Y("ActivateLeft"), -85);
     EXPECT_FLOAT_EQ(Y("ActivateRight"), -85);
 

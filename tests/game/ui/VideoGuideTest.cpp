@@ -9,6 +9,7 @@
 #include "game/menus/OverlayMotion.h"
 #include "game/menus/VideoGuide.h"
 #include "game/ui/PlayFixture.h"
+#include "support/LiveRef.h"
 
 namespace {
 
@@ -146,7 +147,7 @@ protected:
 };
 
 TEST_F(OnePageGuideTest, SteppingEitherWayReplaysTheOnlyPage) {
-    ka::SceneObject* object = Spawn("OnePageGuide", {0, 0});
+    testsupport::LiveRef<ka::SceneObject> object = Spawn("OnePageGuide", {0, 0});
     ASSERT_NE(object, nullptr);
     auto& guide = *object->GetComponent<game::VideoGuide>();
     auto& player = *object->Find("Panel/Video")->GetComponent<ka::VideoPlayer>();

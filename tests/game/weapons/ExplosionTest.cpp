@@ -6,6 +6,7 @@
 #include "engine/physics/CircleCollider.h"
 #include "game/weapons/Explosions.h"
 #include "WeaponsFixture.h"
+#include "support/LiveRef.h"
 
 namespace {
 
@@ -34,7 +35,7 @@ TEST_F(ExplosionTest, PushFallsOffWithDistanceAndStopsAtTheRadius) {
         {{2, 0}, 5, 10, 2, {4.2426f, 4.2426f}},  // a modifier tilts a unit direction: 10 x (1 - 2/5)
     };
     for (const PushCase& c : cases) {
-        DamageProbe* probe = Probe(glm::vec2(3, 4) + c.offset, true, 2);
+        testsupport::LiveRef<DamageProbe> probe = Probe(glm::vec2(3, 4) + c.offset, true, 2);
         Frames(1);
         Explosions::AddExplosionForce(BodyOf(*probe), c.force, {3, 4}, c.radius, c.upwards, ForceMode::Impulse);
         const glm::vec2 got = Momentum(*probe);
@@ -46,12 +47,12 @@ TEST_F(ExplosionTest, PushFallsOffWithDistanceAndStopsAtTheRadius) {
 }
 
 TEST_F(ExplosionTest, SweepPushesBodiesTellsTheirItemsAndSparesWallsAndBodilessColliders) {
-    DamageProbe* near = Probe({2, 5});
-    DamageProbe* wall = Probe({-2, 5});
+    testsupport::LiveRef<DamageProbe> near = Probe({2, 5});
+    testsupport::LiveRef<DamageProbe> wall = Probe({-2, 5});
     wall->Object().SetLayer("Wall");
-    DamageProbe* bodiless = Probe({0, 7}, false);
+    testsupport::LiveRef<DamageProbe> bodiless = Probe({0, 7}, false);
     // Its centre lies outside the circle, its collider reaches in: told, not pushed.
-    DamageProbe* edge = Probe({5.3f, 5});
+    testsupport::LiveRef<DamageProbe> edge = Probe({5.3f, 5});
     ka::SceneObject* centre = Context().CreateObject("Centre");
     centre->GetTransform().SetPosition({0, 5, 0});
     Frames(1);
@@ -70,7 +71,7 @@ TEST_F(ExplosionTest, SweepPushesBodiesTellsTheirItemsAndSparesWallsAndBodilessC
 }
 
 TEST_F(ExplosionTest, ABodyWithThreeCollidersInsideIsPushedAndToldOncePerCollider) {
-    DamageProbe* probe = Probe({2, 5}, true, 1);
+    testsupport::LiveRef<DamageProbe> probe = Probe({2, 5}, true, 1);
     for (float dy : {-0.6f, 0.6f}) {
         ka::SceneObject* limb = Context().CreateObject("Limb", &probe->Object());
         limb->GetTransform().SetLocalPosition({0, dy, 0});

@@ -12,6 +12,7 @@
 #include "game/weapons/MineItem.h"
 #include "game/weapons/TNTItem.h"
 #include "WeaponsFixture.h"
+#include "support/LiveRef.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ protected:
     // A charge resting on the ground with a floating probe beside it, within its blast.
     template <class T>
     T* Charge(const std::string& name, float x = 0) {
-        T* charge = SpawnAs<T>(name, {x, 0.4f});
+        testsupport::LiveRef<T> charge = SpawnAs<T>(name, {x, 0.4f});
         Frames(30);
         return charge;
     }
@@ -38,8 +39,8 @@ protected:
 };
 
 TEST_F(ExplosivesTest, TNTBlastsAfterItsDelayPushesAndWoundsThenGoesASecondLater) {
-    TNTItem* tnt = Charge<TNTItem>("TNT");
-    DamageProbe* probe = Probe({2, 0.6f});
+    testsupport::LiveRef<TNTItem> tnt = Charge<TNTItem>("TNT");
+    testsupport::LiveRef<DamageProbe> probe = Probe({2, 0.6f});
     ka::SceneObject* fuse = tnt->Object().Find("Fuse");
     const int voices = Context().Get<ka::Mixer>().VoiceCount();
 
@@ -64,7 +65,7 @@ TEST_F(ExplosivesTest, TNTBlastsAfterItsDelayPushesAndWoundsThenGoesASecondLater
 }
 
 TEST_F(ExplosivesTest, LightingTwiceKeepsTheFirstCountdown) {
-    TNTItem* tnt = Charge<TNTItem>("TNT");
+    testsupport::LiveRef<TNTItem> tnt = Charge<TNTItem>("TNT");
     tnt->Activate();
     Seconds(1);
     tnt->Activate();
@@ -74,9 +75,9 @@ TEST_F(ExplosivesTest, LightingTwiceKeepsTheFirstCountdown) {
 }
 
 TEST_F(ExplosivesTest, ABlastLightsTheChargesThatTakeFireFromBlastsAndOnlyPushesTheOthers) {
-    TNTItem* first = Charge<TNTItem>("TNT", -1);
-    TNTItem* second = SpawnAs<TNTItem>("TNT", {1, 0.4f});
-    TNTItem* quiet = SpawnAs<TNTItem>("QuietTNT", {-3, 0.4f});
+    testsupport::LiveRef<TNTItem> first = Charge<TNTItem>("TNT", -1);
+    testsupport::LiveRef<TNTItem> second = SpawnAs<TNTItem>("TNT", {1, 0.4f});
+    testsupport::LiveRef<TNTItem> quiet = SpawnAs<TNTItem>("QuietTNT", {-3, 0.4f});
     Frames(30);
     first->Activate();
     Seconds(3.1f);
@@ -93,10 +94,10 @@ TEST_F(ExplosivesTest, ABlastLightsTheChargesThatTakeFireFromBlastsAndOnlyPushes
 }
 
 TEST_F(ExplosivesTest, AChargeDeletedOrDestroyedDuringItsCountdownNeverBlasts) {
-    TNTItem* deleted = Charge<TNTItem>("TNT", -6);
-    C4Item* destroyed = SpawnAs<C4Item>("C4", {6, 0.4f});
-    DamageProbe* left = Probe({-6, 2.5f});
-    DamageProbe* right = Probe({6, 2.5f});
+    testsupport::LiveRef<TNTItem> deleted = Charge<TNTItem>("TNT", -6);
+    testsupport::LiveRef<C4Item> destroyed = SpawnAs<C4Item>("C4", {6, 0.4f});
+    testsupport::LiveRef<DamageProbe> left = Probe({-6, 2.5f});
+    testsupport::LiveRef<DamageProbe> right = Probe({6, 2.5f});
     Frames(30);
     deleted->Activate();
     destroyed->Activate();
@@ -112,14 +113,14 @@ TEST_F(ExplosivesTest, AChargeDeletedOrDestroyedDuringItsCountdownNeverBlasts) {
 }
 
 TEST_F(ExplosivesTest, CountdownsRunInGameTimeOnWhileThePhysicsIsPausedAndStretchInSlowMotion) {
-    TNTItem* paused = Charge<TNTItem>("TNT", -6);
+    testsupport::LiveRef<TNTItem> paused = Charge<TNTItem>("TNT", -6);
     paused->Activate();
     Pause();
     Seconds(3.1f);
     EXPECT_TRUE(Blasted(*paused));
 
     runtime->Physics().SetMode(ka::SimulationMode::FixedUpdate);
-    TNTItem* slow = Charge<TNTItem>("TNT", 6);
+    testsupport::LiveRef<TNTItem> slow = Charge<TNTItem>("TNT", 6);
     Time().SetTimeScale(0.5f);
     slow->Activate();
     Seconds(5.8f);
@@ -130,8 +131,8 @@ TEST_F(ExplosivesTest, CountdownsRunInGameTimeOnWhileThePhysicsIsPausedAndStretc
 
 TEST_F(ExplosivesTest, C4CountsDownOnItsLabelSecondBySecondThenBlasts) {
     C4Item* c4 = Charge<C4Item>("C4");
-    auto* label = c4->Object().Find("Screen")->GetComponent<ka::TextLabel>();
-    DamageProbe* probe = Probe({2, 0.6f});
+    testsupport::LiveRef<ka::TextLabel> label = c4->Object().Find("Screen")->GetComponent<ka::TextLabel>();
+    testsupport::LiveRef<DamageProbe> probe = Probe({2, 0.6f});
     EXPECT_FALSE(label->Object().ActiveSelf());
 
     const double start = Time().GameTime();
@@ -159,7 +160,7 @@ TEST_F(ExplosivesTest, C4WithNoCountBlastsInTheStepItIsSet) {
 }
 
 TEST_F(ExplosivesTest, C4SetOffByABulletBlastsSilentlyWithoutItsCount) {
-    C4Item* c4 = Charge<C4Item>("ShootableC4");
+    testsupport::LiveRef<C4Item> c4 = Charge<C4Item>("ShootableC4");
     c4->GetDamageFromGun({0, 0.4f}, c4->GetComponent<ka::Collider>(), {-3, 0.4f});
     bool labelShown = false;
     for (int frame = 0; frame < 3 * 60 + 10 && !Blasted(*c4); ++frame) {
@@ -181,7 +182,7 @@ TEST_F(ExplosivesTest, FlippingC4MirrorsTheChargeButKeepsItsDigitsReadable) {
 }
 
 TEST_F(ExplosivesTest, AMineIsSetOffByTheFirstThingIntoItsRegionAndLaterOnesChangeNothing) {
-    MineItem* mine = Charge<MineItem>("SlowMine");
+    testsupport::LiveRef<MineItem> mine = Charge<MineItem>("SlowMine");
     EXPECT_FALSE(mine->IsLit()) << "lying on the ground does not set it off";
     ka::SceneObject* light = mine->Object().Find("Light");
     Spawn("Crate", {0, 1.2f});

@@ -7,6 +7,7 @@
 #include "game/core/EventBus.h"
 #include "game/weapons/FireworkItem.h"
 #include "WeaponsFixture.h"
+#include "support/LiveRef.h"
 
 namespace {
 
@@ -18,7 +19,7 @@ class FireworkTest : public WeaponsFixture {
 protected:
     // Standing on the ground (or lying, turned by the angle), settled.
     FireworkItem* Firework(float angle = 0, float x = 0) {
-        FireworkItem* firework = SpawnAs<FireworkItem>("Firework", {x, angle == 0 ? 0.45f : 0.2f}, angle);
+        testsupport::LiveRef<FireworkItem> firework = SpawnAs<FireworkItem>("Firework", {x, angle == 0 ? 0.45f : 0.2f}, angle);
         Frames(30);
         return firework;
     }
@@ -29,7 +30,7 @@ protected:
 };
 
 TEST_F(FireworkTest, LitOnceItClimbsBurstsInColoursAfterItsTimeAndIsGoneASecondLater) {
-    FireworkItem* firework = Firework();
+    testsupport::LiveRef<FireworkItem> firework = Firework();
     const float ground = firework->GetTransform().Position2D().y;
     firework->Activate();
     Seconds(1);
@@ -48,12 +49,12 @@ TEST_F(FireworkTest, LitOnceItClimbsBurstsInColoursAfterItsTimeAndIsGoneASecondL
     Seconds(0.9f);
     EXPECT_TRUE(Exists(firework));
     Seconds(0.2f);
-    EXPECT_FALSE(Exists(firework));
+    EXPECT_FALSE(Exists(firework.Get()));
     EXPECT_EQ(announced.size(), 2u) << "deleted as any item is";
 }
 
 TEST_F(FireworkTest, LitLyingDownItPushesItselfAlongTheGround) {
-    FireworkItem* firework = Firework(-90);
+    testsupport::LiveRef<FireworkItem> firework = Firework(-90);
     const glm::vec2 start = firework->GetTransform().Position2D();
     firework->Activate();
     Seconds(1);
@@ -63,7 +64,7 @@ TEST_F(FireworkTest, LitLyingDownItPushesItselfAlongTheGround) {
 }
 
 TEST_F(FireworkTest, ItsBurstLeavesBodiesAroundItUnmovedAndUnharmed) {
-    FireworkItem* firework = SpawnAs<FireworkItem>("Firework", {0, 4});
+    testsupport::LiveRef<FireworkItem> firework = SpawnAs<FireworkItem>("Firework", {0, 4});
     firework->Freeze();
     std::vector<DamageProbe*> probes{Probe({1, 4}), Probe({-1, 4.5f}), Probe({0, 5.2f})};
     Frames(1);
@@ -83,7 +84,7 @@ TEST_F(FireworkTest, ItClimbsAlikeAtThirtySixtyAndOneHundredTwentyFramesASecond)
     float x = -6;
     for (int fps : {30, 60, 120}) {
         runtime->Loop().SetFixedFrameTime(1.0f / 60);
-        FireworkItem* firework = Firework(0, x += 4);
+        testsupport::LiveRef<FireworkItem> firework = Firework(0, x += 4);
         runtime->Loop().SetFixedFrameTime(1.0f / static_cast<float>(fps));
         firework->Activate();
         Frames(fps);
@@ -94,7 +95,7 @@ TEST_F(FireworkTest, ItClimbsAlikeAtThirtySixtyAndOneHundredTwentyFramesASecond)
 }
 
 TEST_F(FireworkTest, WhileThePhysicsIsPausedNoThrustPilesUpForTheResume) {
-    FireworkItem* firework = Firework();
+    testsupport::LiveRef<FireworkItem> firework = Firework();
     firework->Activate();
     Seconds(0.5f);
     const float speed = BodyOf(*firework).Velocity().y;

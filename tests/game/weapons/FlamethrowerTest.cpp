@@ -8,6 +8,7 @@
 #include "game/weapons/FlamethrowerItem.h"
 #include "game/weapons/TNTItem.h"
 #include "WeaponsFixture.h"
+#include "support/LiveRef.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ constexpr float nozzleHeight = 3.125f;  // the nozzle of a flamethrower held fro
 class FlamethrowerTest : public WeaponsFixture {
 protected:
     FlamethrowerItem* Flamethrower(float angle = 0) {
-        FlamethrowerItem* flamer = SpawnAs<FlamethrowerItem>("Flamethrower", {0, 3}, angle);
+        testsupport::LiveRef<FlamethrowerItem> flamer = SpawnAs<FlamethrowerItem>("Flamethrower", {0, 3}, angle);
         flamer->Freeze();
         Frames(1);
         return flamer;
@@ -29,8 +30,8 @@ protected:
 };
 
 TEST_F(FlamethrowerTest, ActivatingTogglesTheFireWhichBurnsTwiceEveryTickOnItsOwn) {
-    FlamethrowerItem* flamer = Flamethrower();
-    DamageProbe* probe = Probe({5, nozzleHeight});
+    testsupport::LiveRef<FlamethrowerItem> flamer = Flamethrower();
+    testsupport::LiveRef<DamageProbe> probe = Probe({5, nozzleHeight});
     Frames(1);
     flamer->Activate();
     EXPECT_TRUE(flamer->IsFiring());
@@ -58,7 +59,7 @@ TEST_F(FlamethrowerTest, ActivatingTogglesTheFireWhichBurnsTwiceEveryTickOnItsOw
 }
 
 TEST_F(FlamethrowerTest, GrabbingAndLettingGoEndsFireThatTheCommandStarted) {
-    FlamethrowerItem* flamer = Flamethrower();
+    testsupport::LiveRef<FlamethrowerItem> flamer = Flamethrower();
     Probe({5, nozzleHeight});
     Frames(1);
     flamer->Activate();
@@ -74,8 +75,8 @@ TEST_F(FlamethrowerTest, GrabbingAndLettingGoEndsFireThatTheCommandStarted) {
 }
 
 TEST_F(FlamethrowerTest, TheFlameShowsOnceTheRayMeetsSomethingAndStaysWhenTheAimMovesOff) {
-    FlamethrowerItem* flamer = Flamethrower(90);
-    DamageProbe* probe = Probe({5, nozzleHeight});
+    testsupport::LiveRef<FlamethrowerItem> flamer = Flamethrower(90);
+    testsupport::LiveRef<DamageProbe> probe = Probe({5, nozzleHeight});
     Frames(1);
     flamer->Activate();
     Seconds(0.3f);
@@ -90,11 +91,11 @@ TEST_F(FlamethrowerTest, TheFlameShowsOnceTheRayMeetsSomethingAndStaysWhenTheAim
 }
 
 TEST_F(FlamethrowerTest, WhatIsFirstOnTheAimLineBurnsHoweverFarButWallsAndChargesDoNot) {
-    FlamethrowerItem* flamer = Flamethrower();
+    testsupport::LiveRef<FlamethrowerItem> flamer = Flamethrower();
     flamer->Flip();
     EXPECT_FLOAT_EQ(Flame(*flamer).GetTransform().LocalAngle(), 180);
-    DamageProbe* far = Probe({-40, nozzleHeight});
-    DamageProbe* behind = Probe({-45, nozzleHeight});
+    testsupport::LiveRef<DamageProbe> far = Probe({-40, nozzleHeight});
+    testsupport::LiveRef<DamageProbe> behind = Probe({-45, nozzleHeight});
     Frames(1);
     flamer->Activate();
     EXPECT_EQ(far->fire.size(), 2u) << "mirrored: to the left, forty units off";
@@ -110,7 +111,7 @@ TEST_F(FlamethrowerTest, WhatIsFirstOnTheAimLineBurnsHoweverFarButWallsAndCharge
     flamer->Activate();
 
     far->Delete();
-    auto* tnt = SpawnAs<game::TNTItem>("TNT", {-3, nozzleHeight});
+    testsupport::LiveRef<game::TNTItem> tnt = SpawnAs<game::TNTItem>("TNT", {-3, nozzleHeight});
     BodyOf(*tnt).GravityScale = 0;
     Frames(1);
     flamer->Activate();
@@ -119,7 +120,7 @@ TEST_F(FlamethrowerTest, WhatIsFirstOnTheAimLineBurnsHoweverFarButWallsAndCharge
 }
 
 TEST_F(FlamethrowerTest, TakenUpWhileStillTumblingItStaysWhereTheHandPutsIt) {
-    FlamethrowerItem* flamer = SpawnAs<FlamethrowerItem>("Flamethrower", {0, 3});
+    testsupport::LiveRef<FlamethrowerItem> flamer = SpawnAs<FlamethrowerItem>("Flamethrower", {0, 3});
     weapontests::Hands hands(Context(), {{-1, 3}});
     Frames(1);
     BodyOf(*flamer).SetVelocity({3, 1});
@@ -133,9 +134,9 @@ TEST_F(FlamethrowerTest, TakenUpWhileStillTumblingItStaysWhereTheHandPutsIt) {
 }
 
 TEST_F(FlamethrowerTest, AHumanInTheFlameIsScorchedAndLosesSixHealthATick) {
-    auto* human = SpawnAs<game::RagdollItem>("Human", {4, 1.6f});
+    testsupport::LiveRef<game::RagdollItem> human = SpawnAs<game::RagdollItem>("Human", {4, 1.6f});
     Seconds(1);
-    FlamethrowerItem* flamer = SpawnAs<FlamethrowerItem>("Flamethrower", {0, 1.1f});
+    testsupport::LiveRef<FlamethrowerItem> flamer = SpawnAs<FlamethrowerItem>("Flamethrower", {0, 1.1f});
     flamer->Freeze();
     Frames(1);
     const int before = human->Hp();

@@ -12,6 +12,7 @@
 #include "game/weapons/RPGItem.h"
 #include "game/weapons/TNTItem.h"
 #include "WeaponsFixture.h"
+#include "support/LiveRef.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ constexpr float muzzleHeight = 3.16f;  // the pistol's muzzle, held frozen at (0
 class GunTest : public WeaponsFixture {
 protected:
     GunItem* Gun(const char* name = "Pistol") {
-        GunItem* gun = SpawnAs<GunItem>(name, {0, 3});
+        testsupport::LiveRef<GunItem> gun = SpawnAs<GunItem>(name, {0, 3});
         gun->Freeze();
         Frames(1);
         return gun;
@@ -40,8 +41,8 @@ protected:
 };
 
 TEST_F(GunTest, AShotStrikesTheFirstThingAlongTheBarrelWithATrailAndAFlash) {
-    GunItem* gun = Gun();
-    DamageProbe* probe = Probe({4, muzzleHeight});
+    testsupport::LiveRef<GunItem> gun = Gun();
+    testsupport::LiveRef<DamageProbe> probe = Probe({4, muzzleHeight});
     Frames(1);
     gun->Activate();
     ASSERT_EQ(probe->gun.size(), 1u);
@@ -56,12 +57,12 @@ TEST_F(GunTest, AShotStrikesTheFirstThingAlongTheBarrelWithATrailAndAFlash) {
 }
 
 TEST_F(GunTest, AShotIntoEmptySpaceShowsNothingAndOneIntoAWallShowsButHarmsNothing) {
-    GunItem* gun = Gun();
+    testsupport::LiveRef<GunItem> gun = Gun();
     gun->Activate();
     EXPECT_FALSE(TrailShown(*gun));
     EXPECT_FALSE(Flash(*gun).IsAlive());
 
-    DamageProbe* wall = Probe({4, muzzleHeight});
+    testsupport::LiveRef<DamageProbe> wall = Probe({4, muzzleHeight});
     wall->Object().SetLayer(9);
     Frames(1);
     gun->Activate();
@@ -71,9 +72,9 @@ TEST_F(GunTest, AShotIntoEmptySpaceShowsNothingAndOneIntoAWallShowsButHarmsNothi
 }
 
 TEST_F(GunTest, AMirroredGunFiresToTheLeftAndTurnsItsFlashWithIt) {
-    GunItem* gun = Gun();
-    DamageProbe* right = Probe({4, muzzleHeight});
-    DamageProbe* left = Probe({-4, muzzleHeight});
+    testsupport::LiveRef<GunItem> gun = Gun();
+    testsupport::LiveRef<DamageProbe> right = Probe({4, muzzleHeight});
+    testsupport::LiveRef<DamageProbe> left = Probe({-4, muzzleHeight});
     gun->Flip();
     Frames(1);
     EXPECT_FLOAT_EQ(Flash(*gun).GetTransform().LocalAngle(), 180);
@@ -85,8 +86,8 @@ TEST_F(GunTest, AMirroredGunFiresToTheLeftAndTurnsItsFlashWithIt) {
 }
 
 TEST_F(GunTest, AutomaticFireWaitsOnePauseThenFiresEveryPauseAndTrailUntilAFingerLifts) {
-    GunItem* gun = Gun("SteadyRifle");
-    DamageProbe* probe = Probe({6, muzzleHeight + 0.01f});
+    testsupport::LiveRef<GunItem> gun = Gun("SteadyRifle");
+    testsupport::LiveRef<DamageProbe> probe = Probe({6, muzzleHeight + 0.01f});
     Frames(1);
     gun->StartDoubleTouch({5, 5, 0});
     std::vector<int> shotFrames;
@@ -109,13 +110,13 @@ TEST_F(GunTest, AutomaticFireWaitsOnePauseThenFiresEveryPauseAndTrailUntilAFinge
 }
 
 TEST_F(GunTest, RepeatedHitsOnOneObjectReuseItsItemUntilAnotherObjectIsHit) {
-    GunItem* gun = Gun();
-    DamageProbe* first = Probe({4, 10});
-    DamageProbe* second = Probe({8, 10});
+    testsupport::LiveRef<GunItem> gun = Gun();
+    testsupport::LiveRef<DamageProbe> first = Probe({4, 10});
+    testsupport::LiveRef<DamageProbe> second = Probe({8, 10});
     ka::SceneObject* part = Context().CreateObject("Part", &first->Object());
     part->GetTransform().SetPosition({4, muzzleHeight, 0});
     part->AddComponent<ka::BoxCollider>();
-    DamageProbe* other = Probe({0, muzzleHeight + 3});
+    testsupport::LiveRef<DamageProbe> other = Probe({0, muzzleHeight + 3});
     Frames(1);
 
     gun->Activate();
@@ -138,8 +139,8 @@ TEST_F(GunTest, RepeatedHitsOnOneObjectReuseItsItemUntilAnotherObjectIsHit) {
 }
 
 TEST_F(GunTest, ABulletLightsACharge) {
-    GunItem* gun = Gun();
-    auto* tnt = SpawnAs<game::TNTItem>("TNT", {3, muzzleHeight});
+    testsupport::LiveRef<GunItem> gun = Gun();
+    testsupport::LiveRef<game::TNTItem> tnt = SpawnAs<game::TNTItem>("TNT", {3, muzzleHeight});
     BodyOf(*tnt).GravityScale = 0;
     Frames(1);
     gun->Activate();
@@ -147,7 +148,7 @@ TEST_F(GunTest, ABulletLightsACharge) {
 }
 
 TEST_F(GunTest, AHeldGunFollowsTheHandPassesThroughTheHolderAndIgnoresFreeze) {
-    GunItem* gun = SpawnAs<GunItem>("Pistol", {0, 3});
+    testsupport::LiveRef<GunItem> gun = SpawnAs<GunItem>("Pistol", {0, 3});
     ka::SceneObject* body = Context().CreateObject("Holder");
     auto* holder = body->AddComponent<Holder>();
     std::vector<game::Muscle> limbs(2);
@@ -195,7 +196,7 @@ TEST_F(GunInHandTest, ASecondFingerWhileTheFirstHoldsTheGunFiresUntilEitherLifts
     Frames(2);
     const glm::vec2 spot(ka::Camera::Main(Context())->ScreenToWorldPoint({820, 430}));
     for (const Case& c : cases) {
-        ka::SceneObject* gun = Spawn(c.name, spot);
+        testsupport::LiveRef<ka::SceneObject> gun = Spawn(c.name, spot);
         Frames(1);
         for (int finger : {1, 0}) {
             Down(0, gun->GetTransform().Position2D());

@@ -4,6 +4,7 @@
 #include "engine/render/ParticleSystem.h"
 #include "game/bodies/RagdollItem.h"
 #include "WeaponsFixture.h"
+#include "support/LiveRef.h"
 
 namespace {
 
@@ -14,7 +15,7 @@ using weapontests::WeaponsFixture;
 class RagdollDamageTest : public WeaponsFixture {
 protected:
     RagdollItem* Body(glm::vec2 at = {0, 1.6f}) {
-        RagdollItem* body = SpawnAs<RagdollItem>("Human", at);
+        testsupport::LiveRef<RagdollItem> body = SpawnAs<RagdollItem>("Human", at);
         Frames(2);
         return body;
     }
@@ -100,10 +101,10 @@ TEST_F(RagdollDamageTest, ABulletBleedsIntoTheStruckLimbOnlyAndAColliderOfAnothe
 }
 
 TEST_F(RagdollDamageTest, ABlastCutsAHoleInTheNamedLimbWhereItsRayStruckEvenThroughAnotherCollider) {
-    RagdollItem* body = Body();
+    testsupport::LiveRef<RagdollItem> body = Body();
     Muscle& torso = Limb(*body, "Torso");
     // A box between the blast and the torso: the ray stops on it, outside the torso's picture.
-    weapontests::DamageProbe* shield = Probe(CentreOf(torso) + glm::vec2(-1.2f, 0));
+    testsupport::LiveRef<weapontests::DamageProbe> shield = Probe(CentreOf(torso) + glm::vec2(-1.2f, 0));
     Frames(1);
     body->GetDamageFromTNT(CentreOf(torso) + glm::vec2(-3, 0), torso.Collider.Get());
     EXPECT_TRUE(body->IsDead());
@@ -122,7 +123,7 @@ TEST_F(RagdollDamageTest, ABlastCutsAHoleInTheNamedLimbWhereItsRayStruckEvenThro
 }
 
 TEST_F(RagdollDamageTest, ALostLimbLeavesAStumpOnItselfAndOnItsParent) {
-    RagdollItem* body = Body();
+    testsupport::LiveRef<RagdollItem> body = Body();
     Muscle& arm = Limb(*body, "LowArm");
     Muscle& upper = Limb(*body, "TopArm");
     arm.Hinge->Destroy();
@@ -134,7 +135,7 @@ TEST_F(RagdollDamageTest, ALostLimbLeavesAStumpOnItselfAndOnItsParent) {
 }
 
 TEST_F(RagdollDamageTest, AHeavyCrateFlungAtALimbBruisesIt) {
-    RagdollItem* body = Body();
+    testsupport::LiveRef<RagdollItem> body = Body();
     Muscle& torso = Limb(*body, "Torso");
     auto* crate = Spawn("Crate", CentreOf(torso) + glm::vec2(-2.5f, 0))->GetComponent<ka::RigidBody>();
     crate->GravityScale = 0;

@@ -11,6 +11,7 @@
 #include "game/weapons/RPGItem.h"
 #include "game/weapons/TNTItem.h"
 #include "WeaponsFixture.h"
+#include "support/LiveRef.h"
 
 namespace {
 
@@ -25,7 +26,7 @@ constexpr float height = 3;  // the launcher, held frozen at (0, 3)
 class RocketLauncherTest : public WeaponsFixture {
 protected:
     RPGItem* Launcher(float angle = 0) {
-        RPGItem* launcher = SpawnAs<RPGItem>("RocketLauncher", {0, height}, angle);
+        testsupport::LiveRef<RPGItem> launcher = SpawnAs<RPGItem>("RocketLauncher", {0, height}, angle);
         launcher->Freeze();
         Frames(1);
         return launcher;
@@ -38,13 +39,13 @@ protected:
 };
 
 TEST_F(RocketLauncherTest, ARocketLeavesThroughItsLauncherAndBlastsAtTheFirstThingItTouches) {
-    RPGItem* launcher = Launcher();
-    DamageProbe* target = Probe({6, height}, true, 50);
-    DamageProbe* beyond = Probe({9, height});
+    testsupport::LiveRef<RPGItem> launcher = Launcher();
+    testsupport::LiveRef<DamageProbe> target = Probe({6, height}, true, 50);
+    testsupport::LiveRef<DamageProbe> beyond = Probe({9, height});
     Frames(1);
     launcher->Activate();
     ASSERT_EQ(Rockets().size(), 1u);
-    RPGBulletItem* rocket = Rockets()[0];
+    testsupport::LiveRef<RPGBulletItem> rocket = Rockets()[0];
     EXPECT_EQ(rocket->GetTransform().Position2D(), launcher->GetTransform().Position2D()) << "made at the launcher";
     Frames(5);
     EXPECT_FALSE(OutOfTheWorld(*rocket)) << "the launcher it starts inside is no contact";
@@ -62,12 +63,12 @@ TEST_F(RocketLauncherTest, ARocketLeavesThroughItsLauncherAndBlastsAtTheFirstThi
 }
 
 TEST_F(RocketLauncherTest, TheBlastPushesABodyByItsForceTimesTheRadiusLeftAwayFromTheCentre) {
-    RPGItem* launcher = Launcher();
-    DamageProbe* target = Probe({5, height}, false);
-    DamageProbe* pushed = Probe({4, height + 1.4f});
+    testsupport::LiveRef<RPGItem> launcher = Launcher();
+    testsupport::LiveRef<DamageProbe> target = Probe({5, height}, false);
+    testsupport::LiveRef<DamageProbe> pushed = Probe({4, height + 1.4f});
     Frames(1);
     launcher->Activate();
-    RPGBulletItem* rocket = Rockets()[0];
+    testsupport::LiveRef<RPGBulletItem> rocket = Rockets()[0];
     for (int i = 0; i < 120 && !OutOfTheWorld(*rocket); ++i) Frames(1);
     ASSERT_TRUE(OutOfTheWorld(*rocket));
     EXPECT_TRUE(target->tnt.empty()) << "a collider without a body is neither pushed nor told";
@@ -89,9 +90,9 @@ TEST_F(RocketLauncherTest, RocketsGoTheWayTheLauncherPointsReversedWhenItIsMirro
     };
     for (const Case& c : std::vector<Case>{{0, false, {5, height}}, {0, true, {-5, height}}, {90, false, {0, height + 5}},
                                            {90, true, {0, height - 2.2f}}}) {
-        RPGItem* launcher = Launcher(c.angle);
+        testsupport::LiveRef<RPGItem> launcher = Launcher(c.angle);
         if (c.mirrored) launcher->Flip();
-        DamageProbe* target = Probe(c.target, true, 50);
+        testsupport::LiveRef<DamageProbe> target = Probe(c.target, true, 50);
         Frames(1);
         launcher->Activate();
         UntilBlasted(*target);
@@ -103,7 +104,7 @@ TEST_F(RocketLauncherTest, RocketsGoTheWayTheLauncherPointsReversedWhenItIsMirro
 }
 
 TEST_F(RocketLauncherTest, AutomaticFireWaitsOnePauseThenFiresEveryPauseUntilAFingerLifts) {
-    RPGItem* launcher = Launcher(90);
+    testsupport::LiveRef<RPGItem> launcher = Launcher(90);
     launcher->StartDoubleTouch({5, 5, 0});
     std::vector<int> shotFrames;
     size_t seen = 0;
@@ -126,13 +127,13 @@ TEST_F(RocketLauncherTest, AutomaticFireWaitsOnePauseThenFiresEveryPauseUntilAFi
 }
 
 TEST_F(RocketLauncherTest, RocketsPassThroughTheHolderWhileHeldAndHitItsLimbsOnceItLetsGo) {
-    RPGItem* launcher = Launcher();
+    testsupport::LiveRef<RPGItem> launcher = Launcher();
     Hands hands(Context(), {{1.5f, height}, {2.5f, height}});
     Frames(1);
     const ka::Physics physics(Context());
     launcher->Claim(hands.muscles, *hands.holder);
     launcher->Activate();
-    RPGBulletItem* held = Rockets()[0];
+    testsupport::LiveRef<RPGBulletItem> held = Rockets()[0];
     Seconds(1);
     EXPECT_FALSE(OutOfTheWorld(*held)) << "through both limbs and on";
     for (const game::Muscle& limb : hands.limbs)
@@ -143,7 +144,7 @@ TEST_F(RocketLauncherTest, RocketsPassThroughTheHolderWhileHeldAndHitItsLimbsOnc
     launcher->Freeze();  // once more: frozen again after letting go
     Frames(1);
     launcher->Activate();
-    RPGBulletItem* loose = Rockets().back();
+    testsupport::LiveRef<RPGBulletItem> loose = Rockets().back();
     ASSERT_NE(loose, held);
     for (int i = 0; i < 60 && !OutOfTheWorld(*loose); ++i) Frames(1);
     EXPECT_TRUE(OutOfTheWorld(*loose)) << "on the first limb";
@@ -151,8 +152,8 @@ TEST_F(RocketLauncherTest, RocketsPassThroughTheHolderWhileHeldAndHitItsLimbsOnc
 }
 
 TEST_F(RocketLauncherTest, ARocketLightsATNTThatBlastsLightButBulletsAndBlastsDoNotLightARocket) {
-    RPGItem* launcher = Launcher();
-    auto* tnt = SpawnAs<game::TNTItem>("TNT", {5, height});
+    testsupport::LiveRef<RPGItem> launcher = Launcher();
+    testsupport::LiveRef<game::TNTItem> tnt = SpawnAs<game::TNTItem>("TNT", {5, height});
     BodyOf(*tnt).GravityScale = 0;
     Frames(1);
     launcher->Activate();
