@@ -12,7 +12,6 @@
 
 #include "engine/automation/Runtime.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Log.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/store/KeyValueStore.h"
