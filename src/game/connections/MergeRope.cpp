@@ -30,8 +30,9 @@ void MergeRope::Build(glm::vec3 pos1, glm::vec3 pos2) {
     KeepDistance(joint);
     joint.MaxDistanceOnly = true;
     _cashedDistanse = joint.Distance;
-    // A rope made to a body that went wrong has a length that is no number, or one past the world:
-    // it hangs as the shortest rope, and no such length is turned into a count of points.
+    // A rope made to a body that went wrong may have a length that is no number, or one past the
+    // world: the first hangs as the shortest rope, the second as long as the world is wide, so
+    // that neither is turned into a count of points that no int holds.
     const float hung = std::isfinite(_cashedDistanse) ? std::clamp(_cashedDistanse, 0.0f, 2 * ka::WorldExtent) : 0.0f;
     const int whole = static_cast<int>(PointsPerUnit) * static_cast<int>(hung);
     segmentLength = whole > 0 ? whole : static_cast<int>(PointsPerUnit);
