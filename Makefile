@@ -7,7 +7,7 @@ else
   WERROR := OFF
 endif
 
-.PHONY: run test build bench fuzz fuzz-check setup sprites sounds clips docs clean web web-run web-test web-bench
+.PHONY: run test storm build bench fuzz fuzz-check setup sprites sounds clips docs clean web web-run web-test web-bench
 
 setup:
 	@./scripts/setup
@@ -19,11 +19,23 @@ build: setup
 run: build
 	./build/release/knockabout $(ARGS)
 
-test: setup
-	@cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKA_TESTS=ON -DKA_SANITIZE=ON \
+TEST_CONFIGURE := cmake -S . -B build/test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKA_TESTS=ON -DKA_SANITIZE=ON \
 	  -DKA_WERROR=$(WERROR) $(CMAKE_FLAGS) >/dev/null
+
+test: setup
+	@$(TEST_CONFIGURE)
 	@cmake --build build/test -j $(JOBS)
 	@cd build/test && ctest --output-on-failure -j $(JOBS)
+
+# A long seeded storm of play (tests/game/storm, docs/storm.md) in the sanitizer build:
+# make storm STORM_EVENTS=100000 STORM_SEED=7 (a failure prints how to replay it).
+STORM_EVENTS ?= 100000
+STORM_SEED ?= 1
+storm: setup
+	@$(TEST_CONFIGURE)
+	@cmake --build build/test -j $(JOBS) --target test_game_storm
+	@cd build/test && SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy KA_STORM_EVENTS=$(STORM_EVENTS) \
+	  KA_STORM_SEED=$(STORM_SEED) ./test_game_storm --gtest_filter='Storm.*'
 
 bench: setup
 	@cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DKA_BENCH=ON $(CMAKE_FLAGS) >/dev/null

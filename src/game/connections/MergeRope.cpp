@@ -1,6 +1,10 @@
 #include "game/connections/MergeRope.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/Engine.h"
+#include "engine/core/FieldRange.h"
 #include "engine/core/Register.h"
 #include "engine/physics/DistanceJoint.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -26,9 +30,13 @@ void MergeRope::Build(glm::vec3 pos1, glm::vec3 pos2) {
     KeepDistance(joint);
     joint.MaxDistanceOnly = true;
     _cashedDistanse = joint.Distance;
-    const int whole = static_cast<int>(PointsPerUnit) * static_cast<int>(_cashedDistanse);
+    // A rope made to a body that went wrong may have a length that is no number, or one past the
+    // world: the first hangs as the shortest rope, the second as long as the world is wide, so
+    // that neither is turned into a count of points that no int holds.
+    const float hung = std::isfinite(_cashedDistanse) ? std::clamp(_cashedDistanse, 0.0f, 2 * ka::WorldExtent) : 0.0f;
+    const int whole = static_cast<int>(PointsPerUnit) * static_cast<int>(hung);
     segmentLength = whole > 0 ? whole : static_cast<int>(PointsPerUnit);
-    ropeSegLen = _cashedDistanse / static_cast<float>(segmentLength);
+    ropeSegLen = hung / static_cast<float>(segmentLength);
     VerletChain::Hang(ropeSegments, glm::vec2(StartPoint()), segmentLength, ropeSegLen);
     _isBrokeRope = false;
     if (_lineView) VerletChain::Draw(ropeSegments, _lineView->Points);
