@@ -1,7 +1,6 @@
 #include "engine/store/KeyValueStore.h"
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <iostream>
@@ -36,14 +35,6 @@ T GetTyped(const StoreValues& values, const std::string& key, T defaultValue) {
 KeyValueStore::KeyValueStore(std::filesystem::path folder)
     : _file(folder.empty() ? std::filesystem::path() : std::move(folder) / FileName) {
     Load();
-}
-
-std::filesystem::path KeyValueStore::PlayerFolder(std::filesystem::path fallback) {
-    if (const char* fromEnvironment = std::getenv(FolderVariable); fromEnvironment != nullptr && *fromEnvironment != '\0')
-        return fromEnvironment;
-    if (fallback.empty())
-        std::cerr << "KeyValueStore: no data folder (set " << FolderVariable << "); settings will not be saved\n";
-    return fallback;
 }
 
 int KeyValueStore::GetInt(const std::string& key, int defaultValue) const {

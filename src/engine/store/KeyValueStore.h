@@ -14,17 +14,13 @@ namespace ka {
 class KeyValueStore {
 public:
     static constexpr const char* FileName = "settings.json";
-    static constexpr const char* FolderVariable = "KNOCKABOUT_DATA_DIR";
 
     // Reads <folder>/settings.json. A missing file gives an empty store; an unreadable or
     // malformed one gives an empty store and is first moved aside to settings.json.corrupt-<n>.
-    // An empty folder makes a store that lives in memory only and refuses to save.
+    // An empty folder makes a store that lives in memory only and refuses to save. The runtime
+    // keeps the player's store, in the folder its options name, as an engine service:
+    // Context().Get<KeyValueStore>().
     explicit KeyValueStore(std::filesystem::path folder);
-
-    // Where the player's store lives: $KNOCKABOUT_DATA_DIR when that is set, otherwise the given
-    // folder (the runtime passes SDL_GetPrefPath). The runtime keeps the store as an engine
-    // service: Context().Get<KeyValueStore>().
-    static std::filesystem::path PlayerFolder(std::filesystem::path fallback);
 
     // A key that holds a value of the other type reads as missing.
     int GetInt(const std::string& key, int defaultValue = 0) const;
