@@ -1,11 +1,11 @@
 // The steps every scenario can use: frames, scenes, templates, time and state dumps.
 #include <fstream>
 
-#include "engine/automation/Runtime.h"
 #include "engine/automation/EngineSteps.h"
+#include "engine/automation/Runtime.h"
 #include "engine/automation/Scenario.h"
-#include "engine/automation/StepTable.h"
 #include "engine/automation/StepArgs.h"
+#include "engine/automation/StepTable.h"
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"

@@ -1,9 +1,9 @@
 // The steps that speak to the platform modules: fingers, buttons and frames.
-#include "engine/automation/Runtime.h"
 #include "engine/automation/EngineSteps.h"
+#include "engine/automation/Runtime.h"
 #include "engine/automation/Scenario.h"
-#include "engine/automation/StepTable.h"
 #include "engine/automation/StepArgs.h"
+#include "engine/automation/StepTable.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"

@@ -7,11 +7,11 @@
 #include <cmath>
 #include <optional>
 
-#include "engine/automation/Runtime.h"
 #include "engine/automation/EngineSteps.h"
+#include "engine/automation/Runtime.h"
 #include "engine/automation/Scenario.h"
-#include "engine/automation/StepTable.h"
 #include "engine/automation/StepArgs.h"
+#include "engine/automation/StepTable.h"
 #include "engine/input/InputSystem.h"
 #include "engine/loop/GameLoop.h"
 #include "engine/render/Renderer.h"
