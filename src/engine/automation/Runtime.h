@@ -18,7 +18,7 @@ class TypeRegistry;
 
 struct RuntimeOptions {
     bool headless = false;
-    std::optional<std::filesystem::path> assetOverlay;  // searched before the shipped assets
+    std::optional<std::filesystem::path> assetOverlay{};  // searched before the shipped assets
     float headlessFrameTime = 1.0f / 60.0f;
     // The window's first size; headless, the size of the screen the frames are drawn at.
     glm::ivec2 size{1280, 720};
@@ -28,9 +28,9 @@ struct RuntimeOptions {
     // Who the game is, which the engine does not know: the platform keeps the player's data in
     // a folder under the game's name, unless a data folder is given. With neither, the player's
     // store lives in memory only.
-    std::string appName;
-    std::optional<std::filesystem::path> dataFolder;
-    std::string windowTitle;
+    std::string appName{};
+    std::optional<std::filesystem::path> dataFolder{};
+    std::string windowTitle{};
 };
 
 class InputSystem;
