@@ -29,6 +29,7 @@ Transform* Transform::Parent() const {
 
 void Transform::MarkDirty() {
     _dirty = true;
+    // Off-scene an object counts its own versions; joining a scene gives it a fresh one there.
     _version = _owner.InScene() ? _owner.Context().NextTransformVersion() : _version + 1;
     for (const auto& child : _owner.Children()) child->GetTransform().MarkDirty();
 }
