@@ -30,8 +30,6 @@ public:
 protected:
     void Update() override {}
 };
-// Joins the registry as the program starts, as the benchmarks in this file do.
-[[maybe_unused]] const bool registered = (RegisterComponent<BenchIdle, Component>(TypeRegistry::Default(), "BenchIdle"), true);
 
 // A 20-object template (a root, four limbs of four parts, three loose parts) in a temporary root.
 class BenchAssets {
@@ -68,6 +66,7 @@ size_t CountObjects(const SceneObject& o) {
 void InstantiateTemplate20(benchmark::State& state) {
     BenchAssets assets;
     Engine engine(assets.Roots());
+    RegisterComponent<BenchIdle, Component>(engine.Types(), "BenchIdle");
     SceneObject* probe = Instantiate(engine, "Figure", {0, 0});
     if (!probe || CountObjects(*probe) != 20) {
         state.SkipWithError("the template did not build 20 objects");

@@ -10,6 +10,7 @@
 
 #include <vector>
 
+#include "ReturningPlayer.h"
 #include "engine/automation/Runtime.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
@@ -37,7 +38,10 @@ ka::RuntimeOptions Headless() {
 }
 
 struct Map {
-    Map() : runtime(Headless()) { ka::LoadSceneNow(Engine(), "Play"); }
+    Map() : runtime(Headless()) {
+        AsReturningPlayer(runtime);
+        ka::LoadSceneNow(Engine(), "Play");
+    }
     ka::Engine& Engine() { return runtime.GetEngine(); }
     game::RagdollItem* Human(float x) {
         return ka::Instantiate(Engine(), "Human", {x, HipHeight}, 0)->GetComponent<game::RagdollItem>();

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "ReturningPlayer.h"
 #include "engine/automation/Runtime.h"
 #include "engine/core/SceneObject.h"
 #include "engine/data/Instantiate.h"
@@ -27,6 +28,7 @@ namespace {
 
 struct PlayScene {
     PlayScene() : runtime(Options()) {
+        AsReturningPlayer(runtime);
         if (!ka::LoadSceneNow(runtime.GetEngine(), "Play")) std::abort();
         car = ka::Instantiate(runtime.GetEngine(), "Car", {-8, 0.8f}, 0);
         if (!car) std::abort();

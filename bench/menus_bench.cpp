@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "ReturningPlayer.h"
 #include "engine/automation/Runtime.h"
 #include "engine/core/Engine.h"
 #include "engine/data/SceneLoader.h"
@@ -23,6 +24,7 @@ void DrawnFrame(Runtime& runtime) {
 // the first drawn frame of the map. A map seen before in the run finds its pictures loaded.
 void BM_MenuToMapChange(benchmark::State& state) {
     Runtime runtime(Headless());
+    AsReturningPlayer(runtime);
     const char* map = maps[state.range(0)];
     LoadSceneNow(runtime.GetEngine(), "MainMenu");
     DrawnFrame(runtime);
@@ -45,6 +47,7 @@ void BM_MenuToMapChangeFirstTime(benchmark::State& state) {
         state.PauseTiming();
         {
             Runtime runtime(Headless());
+            AsReturningPlayer(runtime);
             LoadSceneNow(runtime.GetEngine(), "MainMenu");
             DrawnFrame(runtime);
             state.ResumeTiming();

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ReturningPlayer.h"
 #include "engine/automation/Runtime.h"
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
@@ -96,6 +97,7 @@ namespace {
 // ground, the interface over it.
 struct BusyPlay {
     BusyPlay() : runtime(RuntimeOptions{.headless = true, .gameTypes = game::RegisterGameTypes}) {
+        AsReturningPlayer(runtime);
         LoadSceneNow(runtime.GetEngine(), "Play");
         const char* props[] = {"Crate", "Ball", "Barrel", "Plank", "Brick", "Tyre", "Weight", "CrateBig"};
         for (int i = 0; i < 400; ++i)

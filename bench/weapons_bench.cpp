@@ -83,7 +83,7 @@ struct Range {
 
     // Crates in rows of twenty from the ground up, leaving a gap of one unit around `gap`.
     explicit Range(int crates, glm::vec2 gap = glm::vec2(1000)) {
-        ka::CameraShake::Allowed = false;
+        engine.Ensure<ka::CameraShakeSettings>().allowed = false;
         ka::SceneObject* eye = engine.CreateObject("Camera");
         eye->GetTransform().SetPosition({0, 5, -10});
         eye->AddComponent<ka::Camera>()->OrthographicSize = 8;

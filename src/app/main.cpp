@@ -1,7 +1,9 @@
 #include <cstdio>
+#include <cstdlib>
 #include <exception>
 
 #include "app/CommandLine.h"
+#include "app/GameOptions.h"
 #include "engine/automation/EngineTypes.h"
 #include "engine/automation/Runtime.h"
 #include "engine/automation/Scenario.h"
@@ -11,6 +13,12 @@
 #include "engine/data/TypeCatalog.h"
 #include "engine/loop/QuitSignals.h"
 #include "game/GameTypes.h"
+
+namespace {
+// Names the folder for the player's data instead of the platform's: tests and tools keep their
+// settings apart from the player's this way.
+constexpr const char* DataFolderVariable = "KNOCKABOUT_DATA_DIR";
+}  // namespace
 
 int main(int argc, char** argv) {
     app::CommandLine cl;
@@ -28,20 +36,20 @@ int main(int argc, char** argv) {
     const ka::QuitSignals quitSignals;
     try {
         if (cl.listTypes) {
-            ka::RegisterEngineTypes(ka::TypeRegistry::Default());
-            game::RegisterGameTypes(ka::TypeRegistry::Default());
-            std::fputs(ka::TypeCatalog(ka::TypeRegistry::Default()).c_str(), stdout);
+            ka::TypeRegistry types;
+            ka::RegisterEngineTypes(types);
+            game::RegisterGameTypes(types);
+            std::fputs(ka::TypeCatalog(types).c_str(), stdout);
             return 0;
         }
-        std::optional<ka::Scenario> scenario;
-        if (cl.scenario) scenario = ka::Scenario::Load(*cl.scenario);
-
-        ka::RuntimeOptions options;
+        ka::RuntimeOptions options = app::GameOptions();
         options.headless = cl.headless;
         options.size = {cl.width, cl.height};
-        options.gameTypes = game::RegisterGameTypes;
         if (cl.assets) options.assetOverlay = *cl.assets;
+        if (const char* folder = std::getenv(DataFolderVariable); folder && *folder) options.dataFolder = folder;
         ka::Runtime runtime(options);
+        std::optional<ka::Scenario> scenario;
+        if (cl.scenario) scenario = ka::Scenario::Load(*cl.scenario, runtime.Steps());
 
         const std::string scene = cl.scene.value_or(scenario ? "" : app::FirstScene);
         if (!scene.empty()) {

@@ -106,7 +106,7 @@ private:
     FeedResult ScenarioFile(std::string_view bytes) {
         Put("scenarios/Fuzzed.json", bytes);
         try {
-            Scenario::Load(_folder.Path() / "scenarios/Fuzzed.json");
+            Scenario::Load(_folder.Path() / "scenarios/Fuzzed.json", _runtime->Steps());
         } catch (const ScenarioError& e) {
             return Refused(e.what(), "Fuzzed.json");
         }

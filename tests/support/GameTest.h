@@ -3,7 +3,6 @@
 // and helpers to run frames and touch the screen at world points.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -25,22 +24,29 @@ namespace testsupport {
 // Every test program gets its own settings folder, made fresh when it starts.
 inline const std::filesystem::path& DataFolder() {
     static const TempFolder folder("knockabout-test");
-    [[maybe_unused]] static const bool exported = setenv("KNOCKABOUT_DATA_DIR", folder.Path().c_str(), 1) == 0;
     return folder.Path();
+}
+
+// The game's binary with the arguments, keeping its settings in the test program's folder.
+inline std::string GameCommand(const std::string& arguments) {
+    return "KNOCKABOUT_DATA_DIR=" + DataFolder().string() + " " KA_KNOCKABOUT_EXE " " + arguments;
 }
 
 class GameTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        DataFolder();
-        // Points on the screen must stay where the camera says from one frame to the next.
-        ka::CameraShake::Allowed = false;
         ka::RuntimeOptions options;
         options.headless = true;
         options.size = screenSize;
-        options.gameTypes = game::RegisterGameTypes;
+        options.gameTypes = [this](ka::TypeRegistry& types) {
+            game::RegisterGameTypes(types);
+            TestTypes(types);
+        };
+        options.dataFolder = DataFolder();
         if (!Overlay().empty()) options.assetOverlay = Overlay();
         runtime = std::make_unique<ka::Runtime>(options);
+        // Points on the screen must stay where the camera says from one frame to the next.
+        Context().Ensure<ka::CameraShakeSettings>().allowed = false;
         // Tests play as a returning player, whose first-run guide is behind them; the tests of
         // the first run say so themselves.
         Context().Get<ka::KeyValueStore>().SetInt("FIRSTTIME", 0);
@@ -49,6 +55,8 @@ protected:
 
     // A folder of extra assets for the test, searched before the shipped ones.
     virtual std::filesystem::path Overlay() const { return {}; }
+    // The test's own component types, registered with the game's.
+    virtual void TestTypes(ka::TypeRegistry&) const {}
 
     ka::Engine& Context() const { return runtime->GetEngine(); }
     ka::Clock& Time() const { return Context().Time(); }

@@ -15,6 +15,7 @@
 #include <string>
 
 #include "app/CommandLine.h"
+#include "app/GameOptions.h"
 #include "engine/automation/Runtime.h"
 #include "engine/automation/Scenario.h"
 #include "engine/core/Engine.h"
@@ -26,7 +27,6 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Ui.h"
-#include "game/GameTypes.h"
 
 namespace {
 
@@ -44,9 +44,7 @@ Page page;
 // A fresh game, as a native run starts one: scripted runs in the page then match native ones.
 void StartGame(bool loadFirstScene) {
     page.runtime.reset();
-    ka::RuntimeOptions options;
-    options.gameTypes = game::RegisterGameTypes;
-    page.runtime = std::make_unique<ka::Runtime>(options);
+    page.runtime = std::make_unique<ka::Runtime>(app::GameOptions());
     if (!loadFirstScene) return;
     if (const ka::Loaded<void> loaded = ka::LoadSceneNow(page.runtime->GetEngine(), app::FirstScene); !loaded)
         std::fprintf(stderr, "knockabout: the scene \"%s\" cannot be loaded: %s\n", app::FirstScene, loaded.Why().c_str());
@@ -116,7 +114,8 @@ EMSCRIPTEN_KEEPALIVE const char* ka_element_rect(const char* path) {
 // {"ok": true} or {"ok": false, "error": "..."}.
 EMSCRIPTEN_KEEPALIVE const char* ka_run_scenario(const char* json) {
     try {
-        const ka::Scenario scenario = ka::Scenario::Parse(json, "page scenario");
+        // Checked against the steps of the game now running: a fresh one has the same.
+        const ka::Scenario scenario = ka::Scenario::Parse(json, "page scenario", page.runtime->Steps());
         StartGame(false);
         scenario.Run(*page.runtime);
         return Reply(R"({"ok": true})");

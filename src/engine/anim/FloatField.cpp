@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Component.h"
+#include "engine/core/Engine.h"
 #include "engine/core/LoadContext.h"
 #include "engine/core/LoadError.h"
 #include "engine/core/SceneObject.h"
@@ -31,7 +32,7 @@ std::optional<FloatField> FloatField::Bind(SceneObject& root, const std::string&
         error = "no object " + Quoted(path) + " under " + Quoted(root.Name());
         return std::nullopt;
     }
-    const TypeInfo* wanted = TypeRegistry::Default().Find(componentType);
+    const TypeInfo* wanted = root.Context().Types().Find(componentType);
     if (!wanted) {
         error = "no component type " + Quoted(componentType);
         return std::nullopt;

@@ -1,9 +1,11 @@
 // The steps every scenario can use: frames, scenes, templates, time and state dumps.
 #include <fstream>
 
+#include "engine/automation/EngineSteps.h"
 #include "engine/automation/Runtime.h"
 #include "engine/automation/Scenario.h"
 #include "engine/automation/StepArgs.h"
+#include "engine/automation/StepTable.h"
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/core/LoadError.h"
@@ -46,9 +48,11 @@ void WaitSeconds(Runtime& rt, double seconds) {
                             std::to_string(clock.TimeScale()) + (clock.TimeScale() == 0 ? ", so game time stands still" : ""));
 }
 
-const bool registered = [] {
+}  // namespace
+
+void RegisterCoreSteps(StepTable& table) {
     // {"wait": 30} frames, or {"wait": 1.5, "unit": "seconds"} of game time.
-    Scenario::AddStep("wait", {"unit"}, [](Runtime& rt, const nlohmann::json& step) {
+    table.Add("wait", {"unit"}, [](Runtime& rt, const nlohmann::json& step) {
         if (steps::Has(step, "unit")) {
             if (steps::String(step, "unit") != "seconds") throw ScenarioError("\"unit\" is \"seconds\" or absent (frames)");
             WaitSeconds(rt, steps::Number(step, "wait"));
@@ -56,13 +60,13 @@ const bool registered = [] {
         }
         rt.Loop().RunFrames(steps::Whole(step, "wait"));
     });
-    Scenario::AddStep("load", {}, [](Runtime& rt, const nlohmann::json& step) {
+    table.Add("load", {}, [](Runtime& rt, const nlohmann::json& step) {
         const std::string scene = steps::String(step, "load");
         const Loaded<void> loaded = LoadSceneNow(rt.GetEngine(), scene);
         if (!loaded) throw ScenarioError("the scene " + Quoted(scene) + " cannot be loaded: " + loaded.Why());
     });
     // {"spawn": "Crate", "at": [0, 3], "rotation": 15}
-    Scenario::AddStep("spawn", {"at", "rotation", "name"}, [](Runtime& rt, const nlohmann::json& step) {
+    table.Add("spawn", {"at", "rotation", "name"}, [](Runtime& rt, const nlohmann::json& step) {
         const std::string name = steps::String(step, "spawn");
         const glm::vec2 at = steps::Has(step, "at") ? steps::Point(step, "at") : glm::vec2(0);
         const float rotation = steps::Has(step, "rotation") ? steps::Number(step, "rotation") : 0.0f;
@@ -70,14 +74,14 @@ const bool registered = [] {
         if (!made) throw ScenarioError("the template " + Quoted(name) + " cannot be made: " + made.Why());
         if (steps::Has(step, "name")) made.Value()->SetName(steps::String(step, "name"));
     });
-    Scenario::AddStep("timeScale", {}, [](Runtime& rt, const nlohmann::json& step) {
+    table.Add("timeScale", {}, [](Runtime& rt, const nlohmann::json& step) {
         rt.GetEngine().Time().SetTimeScale(steps::Number(step, "timeScale"));
     });
-    Scenario::AddStep("dump", {}, [](Runtime& rt, const nlohmann::json& step) {
+    table.Add("dump", {}, [](Runtime& rt, const nlohmann::json& step) {
         WriteFile(steps::String(step, "dump"), DumpScene(rt.GetEngine()).dump(2) + "\n");
     });
     // {"destroy": "Crate"}: an object by its path in the scene.
-    Scenario::AddStep("destroy", {}, [](Runtime& rt, const nlohmann::json& step) {
+    table.Add("destroy", {}, [](Runtime& rt, const nlohmann::json& step) {
         const std::string path = steps::String(step, "destroy");
         SceneObject* object = rt.GetEngine().Find(path);
         if (!object) throw ScenarioError("no object at " + Quoted(path));
@@ -85,13 +89,13 @@ const bool registered = [] {
     });
     // {"call": "Settings", "component": "Settings", "method": "SetSound", "argument": 0.5}: a method
     // the component declares for data to call, as an interface listener would call it.
-    Scenario::AddStep("call", {"component", "method", "argument"}, [](Runtime& rt, const nlohmann::json& step) {
+    table.Add("call", {"component", "method", "argument"}, [](Runtime& rt, const nlohmann::json& step) {
         const std::string path = steps::String(step, "call");
         const std::string typeName = steps::String(step, "component");
         const std::string methodName = steps::String(step, "method");
         SceneObject* object = rt.GetEngine().Find(path);
         if (!object) throw ScenarioError("no object at " + Quoted(path));
-        const TypeInfo* type = TypeRegistry::Default().Find(typeName);
+        const TypeInfo* type = rt.GetEngine().Types().Find(typeName);
         if (!type) throw ScenarioError("no component type " + Quoted(typeName));
         const MethodInfo* method = type->FindMethod(methodName);
         if (!method || !method->call)
@@ -103,8 +107,6 @@ const bool registered = [] {
             }
         throw ScenarioError("the object " + Quoted(path) + " has no " + Shortened(typeName));
     });
-    return true;
-}();
+}
 
-}  // namespace
 }  // namespace ka

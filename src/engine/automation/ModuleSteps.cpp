@@ -1,7 +1,9 @@
 // The steps that speak to the platform modules: fingers, buttons and frames.
+#include "engine/automation/EngineSteps.h"
 #include "engine/automation/Runtime.h"
 #include "engine/automation/Scenario.h"
 #include "engine/automation/StepArgs.h"
+#include "engine/automation/StepTable.h"
 #include "engine/core/LoadError.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
@@ -27,10 +29,12 @@ glm::vec2 TouchPoint(Runtime& rt, const nlohmann::json& step) {
     throw ScenarioError("a touch needs a \"screen\", \"world\" or \"element\" point");
 }
 
-const bool registered = [] {
+}  // namespace
+
+void RegisterModuleSteps(StepTable& table) {
     // {"touch": "down", "finger": 0, "screen": [x, y]}; "up" may leave the point out to lift the
     // finger where it is, even when its "down" is still waiting for the next frame.
-    Scenario::AddStep("touch", {"finger", "screen", "world", "element"}, [](Runtime& rt, const nlohmann::json& step) {
+    table.Add("touch", {"finger", "screen", "world", "element"}, [](Runtime& rt, const nlohmann::json& step) {
         const std::string phase = steps::String(step, "touch");
         const int finger = steps::Has(step, "finger") ? steps::Whole(step, "finger") : 0;
         if (finger > 1) throw ScenarioError("\"finger\" is 0 or 1");
@@ -44,19 +48,17 @@ const bool registered = [] {
                                                                        : rt.Input().LatestPosition(finger);
         rt.Input().InjectTouch(finger, touch, point);
     });
-    Scenario::AddStep("press", {}, [](Runtime& rt, const nlohmann::json& step) {
+    table.Add("press", {}, [](Runtime& rt, const nlohmann::json& step) {
         const std::string path = steps::String(step, "press");
         if (!rt.Interface().PressButton(path)) throw ScenarioError("no pressable button at " + Quoted(path));
     });
-    Scenario::AddStep("capture", {}, [](Runtime& rt, const nlohmann::json& step) {
+    table.Add("capture", {}, [](Runtime& rt, const nlohmann::json& step) {
         const std::string path = steps::String(step, "capture");
         std::filesystem::path file(path);
         std::error_code ec;
         if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
         if (!rt.Render().CaptureFrame(file)) throw ScenarioError("cannot write the frame to " + path);
     });
-    return true;
-}();
+}
 
-}  // namespace
 }  // namespace ka

@@ -7,9 +7,11 @@
 #include <cmath>
 #include <optional>
 
+#include "engine/automation/EngineSteps.h"
 #include "engine/automation/Runtime.h"
 #include "engine/automation/Scenario.h"
 #include "engine/automation/StepArgs.h"
+#include "engine/automation/StepTable.h"
 #include "engine/input/InputSystem.h"
 #include "engine/loop/GameLoop.h"
 #include "engine/render/Renderer.h"
@@ -67,8 +69,10 @@ void MarkTouches(std::vector<std::uint8_t>& frame, glm::ivec2 size, glm::vec2 sc
     }
 }
 
-const bool registered = [] {
-    Scenario::AddStep("record", {"frames", "every", "size", "loop", "folder", "steps", "touches"}, [](Runtime& rt, const nlohmann::json& step) {
+}  // namespace
+
+void RegisterRecordStep(StepTable& table) {
+    table.Add("record", {"frames", "every", "size", "loop", "folder", "steps", "touches"}, [](Runtime& rt, const nlohmann::json& step) {
         const std::string path = steps::String(step, "record");
         const std::string prefix = "clips/";
         if (path.rfind(prefix, 0) != 0 || path.size() == prefix.size())
@@ -115,8 +119,6 @@ const bool registered = [] {
             throw ScenarioError(error.what());
         }
     });
-    return true;
-}();
+}
 
-}  // namespace
 }  // namespace ka

@@ -2,13 +2,14 @@
 
 #include <SDL.h>
 
+#include <iostream>
 #include <vector>
 
 #include "engine/audio/Mixer.h"
+#include "engine/automation/EngineSteps.h"
 #include "engine/automation/EngineTypes.h"
 #include "engine/automation/UiTouchBridge.h"
 #include "engine/core/Subsystem.h"
-#include "engine/core/TypeInfo.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -52,13 +53,16 @@ private:
     const Renderer& _renderer;
 };
 
-std::filesystem::path PlayerDataFolder() {
+std::filesystem::path PlayerDataFolder(const RuntimeOptions& options) {
+    if (options.dataFolder) return *options.dataFolder;
+    if (options.appName.empty()) return {};
     std::filesystem::path folder;
-    if (char* pref = SDL_GetPrefPath("Knockabout", "Knockabout")) {
+    if (char* pref = SDL_GetPrefPath(options.appName.c_str(), options.appName.c_str())) {
         folder = pref;
         SDL_free(pref);
     }
-    return KeyValueStore::PlayerFolder(folder);
+    if (folder.empty()) std::cerr << "Runtime: the platform has no data folder for " << options.appName << "; settings will not be saved\n";
+    return folder;
 }
 
 std::vector<std::filesystem::path> AssetRootsFor(const RuntimeOptions& options) {
@@ -71,8 +75,9 @@ std::vector<std::filesystem::path> AssetRootsFor(const RuntimeOptions& options) 
 // Built in the order the services need each other; each takes its turn in the frame by its own
 // order value (Subsystem.h), and they go in reverse when the engine does.
 Runtime::Runtime(const RuntimeOptions& options) : _options(options) {
-    RegisterEngineTypes(TypeRegistry::Default());
-    if (options.gameTypes) options.gameTypes(TypeRegistry::Default());
+    RegisterCoreSteps(_steps);
+    RegisterModuleSteps(_steps);
+    RegisterRecordStep(_steps);
     if (options.headless) {
         // No window and no sound device: nothing on the machine is asked for either.
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
@@ -80,15 +85,18 @@ Runtime::Runtime(const RuntimeOptions& options) : _options(options) {
     }
     _engine = std::make_unique<Engine>(AssetRootsFor(options));
     Engine& engine = *_engine;
+    RegisterEngineTypes(engine.Types());
+    if (options.gameTypes) options.gameTypes(engine.Types());
     engine.Rng().Seed(options.seed);
     InstallSceneLoader(engine);
 
     Mixer& mixer = engine.Emplace<Mixer>();
-    engine.Emplace<KeyValueStore>(PlayerDataFolder());
+    engine.Emplace<KeyValueStore>(PlayerDataFolder(options));
     InputSystem& input = engine.Emplace<InputSystem>();
     engine.Emplace<PhysicsWorld>();
     Renderer& renderer = engine.Emplace<Renderer>(
-        RendererOptions{.width = options.size.x, .height = options.size.y, .headless = options.headless, .drawOnDemand = true});
+        RendererOptions{.width = options.size.x, .height = options.size.y, .headless = options.headless,
+                        .title = options.windowTitle, .drawOnDemand = true});
     input.SetScreenSize(glm::vec2(renderer.Size()));
     engine.Emplace<InputScreen>(input, renderer);
     Ui& ui = engine.Emplace<Ui>();

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 #include <fstream>
-#include <map>
 #include <sstream>
 
 #include "engine/automation/Runtime.h"
+#include "engine/automation/StepTable.h"
 #include "engine/core/JsonLimits.h"
 #include "engine/core/LoadError.h"
 #include "engine/data/JsonFile.h"
@@ -13,16 +13,6 @@
 
 namespace ka {
 namespace {
-struct StepKind {
-    std::vector<std::string> arguments;
-    Scenario::StepHandler handler;
-};
-
-std::map<std::string, StepKind>& Handlers() {
-    static std::map<std::string, StepKind> handlers;
-    return handlers;
-}
-
 std::string Listed(const std::vector<std::string>& names) {
     std::string out;
     for (const auto& name : names) out += (out.empty() ? "" : ", ") + name;
@@ -30,8 +20,8 @@ std::string Listed(const std::vector<std::string>& names) {
 }
 
 // A misspelt argument ("unti") would otherwise be ignored and the step do something else.
-void CheckArguments(const nlohmann::json& step, const std::string& name, const std::string& where) {
-    const std::vector<std::string>& accepted = Handlers().at(name).arguments;
+void CheckArguments(const nlohmann::json& step, const std::string& name, const std::vector<std::string>& accepted,
+                    const std::string& where) {
     for (const auto& [key, value] : step.items()) {
         if (key == name || std::find(accepted.begin(), accepted.end(), key) != accepted.end()) continue;
         throw ScenarioError(where + Quoted(key) + ": unknown argument of " + name + "; it takes " +
@@ -40,59 +30,50 @@ void CheckArguments(const nlohmann::json& step, const std::string& name, const s
 }
 
 // The one key of a step that names a known step; its other keys are its arguments.
-std::string StepName(const nlohmann::json& step) {
+std::string StepName(const nlohmann::json& step, const StepTable& steps) {
     std::string found;
     for (const auto& [key, value] : step.items())
-        if (Handlers().count(key)) {
+        if (steps.Find(key)) {
             if (!found.empty()) return "";
             found = key;
         }
     return found;
 }
-void CheckStep(const nlohmann::json& step, const std::string& where) {
+void CheckStep(const nlohmann::json& step, const StepTable& steps, const std::string& where) {
     if (!step.is_object() || step.empty()) throw ScenarioError(where + "expected an object such as {\"wait\": 10}");
-    const std::string name = StepName(step);
+    const std::string name = StepName(step, steps);
     if (name.empty())
         throw ScenarioError(where + "expected exactly one step name among its keys " + Preview(step) + "; the steps are " +
-                            Listed(Scenario::StepNames()));
-    CheckArguments(step, name, where);
+                            Listed(steps.Names()));
+    CheckArguments(step, name, steps.Get(name).arguments, where);
 }
 }  // namespace
 
 void Scenario::RunSteps(Runtime& runtime, const nlohmann::json& steps) {
     if (!steps.is_array()) throw ScenarioError("\"steps\" is a list of steps");
+    const StepTable& known = runtime.Steps();
     auto where = [](size_t i) { return "steps[" + std::to_string(i) + "]: "; };
     // All are checked before any runs: a misspelt last step must not waste a long recording.
-    for (size_t i = 0; i < steps.size(); ++i) CheckStep(steps[i], where(i));
+    for (size_t i = 0; i < steps.size(); ++i) CheckStep(steps[i], known, where(i));
     for (size_t i = 0; i < steps.size(); ++i) {
         if (runtime.Loop().QuitRequested()) return;
         try {
-            Handlers().at(StepName(steps[i])).handler(runtime, steps[i]);
+            known.Get(StepName(steps[i], known)).handler(runtime, steps[i]);
         } catch (const std::exception& e) {
             throw ScenarioError(where(i) + e.what());
         }
     }
 }
 
-void Scenario::AddStep(std::string name, std::vector<std::string> arguments, StepHandler handler) {
-    Handlers()[std::move(name)] = {std::move(arguments), std::move(handler)};
-}
-
-std::vector<std::string> Scenario::StepNames() {
-    std::vector<std::string> names;
-    for (const auto& [name, handler] : Handlers()) names.push_back(name);
-    return names;
-}
-
-Scenario Scenario::Load(const std::filesystem::path& file) {
+Scenario Scenario::Load(const std::filesystem::path& file, const StepTable& steps) {
     std::ifstream in(file, std::ios::binary);
     if (!in) throw ScenarioError(file.string() + ": cannot open the scenario file");
     std::ostringstream text;
     text << in.rdbuf();
-    return Parse(text.str(), file);
+    return Parse(text.str(), file, steps);
 }
 
-Scenario Scenario::Parse(const std::string& text, const std::filesystem::path& file) {
+Scenario Scenario::Parse(const std::string& text, const std::filesystem::path& file, const StepTable& steps) {
     // The longest shipped scenario is 5 KB; a file of megabytes is not a script, and parsing one
     // would keep a quit waiting for seconds (a quarter of a second at this size, under ASan).
     constexpr std::size_t LargestScenario = 256u << 10;
@@ -112,7 +93,7 @@ Scenario Scenario::Parse(const std::string& text, const std::filesystem::path& f
         if (key != "steps") throw ScenarioError(file.string() + ": " + key + ": unknown key; a scenario has steps");
     scenario._steps = root["steps"];
     for (size_t i = 0; i < scenario._steps.size(); ++i)
-        CheckStep(scenario._steps[i], file.string() + ": steps[" + std::to_string(i) + "]: ");
+        CheckStep(scenario._steps[i], steps, file.string() + ": steps[" + std::to_string(i) + "]: ");
     return scenario;
 }
 
@@ -124,13 +105,15 @@ void Scenario::Run(Runtime& runtime) const {
         ~FixedFrames() { loop.SetFixedFrameTime(before); }
     } fixed{runtime.Loop(), runtime.Loop().FixedFrameTime()};
     runtime.Loop().SetFixedFrameTime(runtime.Options().headlessFrameTime);
+    const StepTable& known = runtime.Steps();
     for (size_t i = 0; i < _steps.size(); ++i) {
         if (runtime.Loop().QuitRequested()) return;  // the rest of the run is not wanted
         const auto& step = _steps[i];
+        const std::string name = StepName(step, known);
         try {
-            Handlers().at(StepName(step)).handler(runtime, step);
+            known.Get(name).handler(runtime, step);
         } catch (const std::exception& e) {
-            throw ScenarioError(_file.string() + ": steps[" + std::to_string(i) + "] (" + StepName(step) + "): " + e.what());
+            throw ScenarioError(_file.string() + ": steps[" + std::to_string(i) + "] (" + name + "): " + e.what());
         }
     }
 }

@@ -1,36 +1,32 @@
 #pragma once
 #include <filesystem>
-#include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
-#include <vector>
 
 namespace ka {
 
 class Runtime;
+class StepTable;
 
 // Thrown by a step that cannot do what the scenario asks; the runner adds where it was.
 struct ScenarioError : std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// A scripted run of the game: a list of steps, each an object whose first key names what to do.
-// The format is in docs/automation.md.
+// A scripted run of the game: a list of steps, each an object whose one key among the step names
+// says what to do and whose other keys are that step's arguments. The format is in
+// docs/automation.md.
 class Scenario {
 public:
-    using StepHandler = std::function<void(Runtime&, const nlohmann::json& step)>;
-
-    // Modules add their own steps (touch, press, capture, ...) by name, with the other keys the
-    // step takes; a scenario that gives it any other key is refused when it loads.
-    static void AddStep(std::string name, std::vector<std::string> arguments, StepHandler handler);
-    static std::vector<std::string> StepNames();
-
-    // Reads and checks the file; throws ScenarioError naming the file and the step at fault.
-    static Scenario Load(const std::filesystem::path& file);
+    // Reads and checks the file against the steps there are (the runtime's Steps()): a step
+    // nobody knows, or a key its step does not take, throws ScenarioError naming the file and the
+    // step at fault.
+    static Scenario Load(const std::filesystem::path& file, const StepTable& steps);
     // The same from text (a browser page hands it over); `source` names it in messages.
-    static Scenario Parse(const std::string& text, const std::filesystem::path& source);
-    // Runs every step in order, every frame of the fixed length even with a window; throws
-    // ScenarioError at the first that fails. A quit (a signal) ends the run after the step under way.
+    static Scenario Parse(const std::string& text, const std::filesystem::path& source, const StepTable& steps);
+    // Runs every step in order with the runtime's steps, every frame of the fixed length even with
+    // a window; throws ScenarioError at the first that fails. A quit (a signal) ends the run after
+    // the step under way.
     void Run(Runtime& runtime) const;
 
     // Checks and runs steps inside another step (a recording's); errors say which one failed.

@@ -31,6 +31,8 @@ public:
     Transform& GetTransform() const;
     const TypeInfo* Type() const { return _type; }
     const std::string& TypeName() const;
+    // Its place in its engine's order of making; 0 for one made by hand and not yet in a scene.
+    std::uint64_t CreationIndex() const { return _creation; }
 
     bool Enabled() const { return _enabled; }
     void SetEnabled(bool enabled);
@@ -66,6 +68,7 @@ private:
 
     SceneObject* _object = nullptr;
     const TypeInfo* _type = nullptr;
+    std::uint64_t _creation = 0;
     bool _enabled = true;
     bool _awake = false;
     bool _started = false;

@@ -9,7 +9,8 @@
 
 namespace ka {
 
-Engine::Engine(std::vector<std::filesystem::path> assetRootsFirstWins) : _assets(std::move(assetRootsFirstWins)) {}
+Engine::Engine(std::vector<std::filesystem::path> assetRootsFirstWins)
+    : _types(std::make_unique<TypeRegistry>()), _assets(std::move(assetRootsFirstWins)) {}
 
 Engine::~Engine() {
     // Everything goes through the normal end of life while the services its components speak to
@@ -64,6 +65,9 @@ void Engine::Wake(SceneObject& root) {
         SceneObject* o = stack.back();
         stack.pop_back();
         o->_engine = this;
+        // Versions counted off-scene are the object's own; in here they must be above any this
+        // engine gave out, or a module would take a newcomer for one it already knows.
+        o->_transform._version = NextTransformVersion();
         order.push_back(o);
         for (auto it = o->_children.rbegin(); it != o->_children.rend(); ++it) stack.push_back(it->get());
     }
@@ -88,12 +92,15 @@ void Engine::Wake(SceneObject& root) {
 void Engine::Register(Component& component) {
     if (component._registered) return;
     component._registered = true;
-    if (!component._type) component._type = TypeRegistry::Default().Find(typeid(component));
+    if (!component._type) component._type = _types->Find(typeid(component));
+    if (!component._creation) CountMade(component);
     _updating.push_back(&component);
     _fixedUpdating.push_back(&component);
     _lateUpdating.push_back(&component);
     _pendingStart.push_back(&component);
 }
+
+void Engine::CountMade(Component& component) { component._creation = ++_componentsMade; }
 
 void Engine::NotifyEnable(Component& c) {
     if (c._enableNotified || !c._enabled || !c._awake || !c._object->_activeInHierarchy) return;

@@ -21,9 +21,10 @@ namespace ka {
 
 class Component;
 class Subsystem;
+class TypeRegistry;
 
-// One engine context: the scene's objects, the clock, the layer names, the random numbers, the
-// asset database, the routines, and the services (physics, renderer, input, ...) the composition
+// One engine context: the component types data can name, the scene's objects, the clock, the
+// layer names, the random numbers, the asset database, the routines, and the services (physics, renderer, input, ...) the composition
 // root put in. Components reach all of it through Component::Context(); nothing in the engine is
 // global, so two engines, one after the other or side by side, share no state.
 //
@@ -43,6 +44,9 @@ public:
     Random& Rng() { return _random; }
     AssetDatabase& Assets() { return _assets; }
     const AssetDatabase& Assets() const { return _assets; }
+    // Empty but for Component until the composition root (or a test) registers types into it.
+    TypeRegistry& Types() { return *_types; }
+    const TypeRegistry& Types() const { return *_types; }
 
     // Makes a service keyed by T (an Impl, T by default), passing the engine first when Impl takes
     // it. A second service of the same key is refused.
@@ -92,9 +96,14 @@ public:
     // Runs everything destroyed so far right away; normally the end of the frame does it.
     void FlushDestroyed();
 
+    // Gives a component just made for this engine its place in the engine's creation order (ties
+    // in drawing order go by it). One made by hand off-scene gets its place when it joins the scene.
+    void CountMade(Component& component);
+
 private:
     friend class SceneObject;
     friend class Component;
+    friend class Transform;
 
     struct Service {
         const std::type_info* key;
@@ -118,7 +127,10 @@ private:
     static void RunHook(std::vector<Component*>& list, Hook hook, std::uint8_t noHook);
     void CompactComponents();
     void DoPendingSceneLoad();
+    // Every change of a transform in this engine takes a number above all earlier ones.
+    uint64_t NextTransformVersion() { return ++_transformVersion; }
 
+    std::unique_ptr<TypeRegistry> _types;  // first made, last gone: components point into it
     std::vector<std::unique_ptr<SceneObject>> _roots;
     // Every attached component in creation order, less those found to have no hook of the kind.
     std::vector<Component*> _updating;
@@ -141,6 +153,8 @@ private:
     bool _quitRequested = false;
     double _accumulator = 0;
     uint64_t _structureVersion = 0;
+    uint64_t _transformVersion = 0;
+    uint64_t _componentsMade = 0;
 };
 
 template <class T, class Impl, class... Args>

@@ -7,6 +7,7 @@ namespace ka {
 
 class SceneObject;
 class Template;
+class TypeRegistry;
 
 // What a field needs from whoever is loading data: where it is (for error messages), references
 // bound once the whole tree exists, and other templates by name.
@@ -20,6 +21,8 @@ public:
     virtual const Template* FindTemplate(const std::string& name) = 0;
     // The scenes the asset roots hold, by name; none where the data cannot name scenes.
     virtual std::vector<std::string> SceneNames() { return {}; }
+    // The component types data may name (a listener's component); none where data names no types.
+    virtual const TypeRegistry* Types() { return nullptr; }
 };
 
 }  // namespace ka

@@ -123,7 +123,7 @@ private:
 };
 
 // Adds T under its data name, with the fields and methods its Declare gives. Adding the same type
-// under the same name again (a second runtime in one process) changes nothing.
+// under the same name again (a fixture that registers what its tests share) changes nothing.
 template <class T, class Base>
 void RegisterComponent(TypeRegistry& types, const char* name) {
     static_assert(std::is_base_of_v<Component, T>, "only components are registered");

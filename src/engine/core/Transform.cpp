@@ -3,12 +3,11 @@
 #include <cmath>
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 
 namespace ka {
 namespace {
-uint64_t versionCounter = 0;
-
 glm::quat FromEulerDegrees(glm::vec3 degrees) { return glm::quat(glm::radians(degrees)); }
 
 // Euler angles in [0, 360) like a designer reads them; the z angle is the one the game turns.
@@ -30,7 +29,8 @@ Transform* Transform::Parent() const {
 
 void Transform::MarkDirty() {
     _dirty = true;
-    _version = ++versionCounter;
+    // Off-scene an object counts its own versions; joining a scene gives it a fresh one there.
+    _version = _owner.InScene() ? _owner.Context().NextTransformVersion() : _version + 1;
     for (const auto& child : _owner.Children()) child->GetTransform().MarkDirty();
 }
 

@@ -49,6 +49,7 @@ public:
     glm::vec3 Up() const { return TransformDirection({0, 1, 0}); }
 
     // Bumped on every change of this transform or any ancestor; others compare it to notice moves.
+    // In a scene, a new version is above every earlier one in that engine.
     uint64_t Version() const;
 
     // For drawing only: a rigid move in world space that the renderer applies to this object and
@@ -63,6 +64,7 @@ public:
 
 private:
     friend class SceneObject;
+    friend class Engine;
     void MarkDirty();
 
     SceneObject& _owner;

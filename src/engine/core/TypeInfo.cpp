@@ -25,11 +25,6 @@ TypeRegistry::TypeRegistry() : _tables(std::make_unique<Tables>()) {
 
 TypeRegistry::~TypeRegistry() = default;
 
-TypeRegistry& TypeRegistry::Default() {
-    static TypeRegistry registry;
-    return registry;
-}
-
 TypeInfo* TypeRegistry::Add(TypeInfo info) {
     Tables& t = *_tables;
     const auto sameName = t.byName.find(info.name);

@@ -68,18 +68,16 @@ struct TypeInfo {
     bool IsA(const TypeInfo& other) const;
 };
 
-// Every component type data can name. Each module adds its types from one function
-// (RegisterPhysicsTypes, ...) that the composition root calls, so no type hangs on the linker
-// keeping a static initialiser; two types under one data name are refused with both named.
+// Every component type data can name, in one engine (Engine::Types()). Each module adds its types
+// from one function (RegisterPhysicsTypes, ...) that the composition root calls, so no type hangs
+// on the linker keeping a static initialiser; two types under one data name are refused with both
+// named.
 class TypeRegistry {
 public:
     TypeRegistry();
     ~TypeRegistry();
     TypeRegistry(const TypeRegistry&) = delete;
     TypeRegistry& operator=(const TypeRegistry&) = delete;
-
-    // The registry the loaders and the engine look types up in.
-    static TypeRegistry& Default();
 
     // Throws std::logic_error when the name or the type is taken already.
     TypeInfo* Add(TypeInfo info);

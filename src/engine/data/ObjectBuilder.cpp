@@ -127,6 +127,8 @@ std::vector<std::string> ObjectBuilder::SceneNames() {
     return names;
 }
 
+const TypeRegistry* ObjectBuilder::Types() { return &_library.Context().Types(); }
+
 std::unique_ptr<SceneObject> ObjectBuilder::BuildTree(const nlohmann::json& node, const std::string& where) {
     std::vector<Pending> outer;
     outer.swap(_pending);
@@ -370,7 +372,7 @@ void ObjectBuilder::BuildComponent(const nlohmann::json& entry, SceneObject& obj
     if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string())
         Fail("expected a component: {\"type\": \"Name\", ...fields}");
     const std::string typeName = entry["type"].get<std::string>();
-    const TypeInfo* type = TypeRegistry::Default().Find(typeName);
+    const TypeInfo* type = Types()->Find(typeName);
     if (!type) {
         Step step(_where, "type");
         Fail("unknown component type " + Quoted(typeName));
@@ -381,6 +383,7 @@ void ObjectBuilder::BuildComponent(const nlohmann::json& entry, SceneObject& obj
     }
     std::unique_ptr<Component> component = type->create();
     component->_type = type;
+    _library.Context().CountMade(*component);
     component->_object = &object;
     ReadFields(entry, *component);
     object._components.push_back(std::move(component));

@@ -28,6 +28,7 @@ public:
     void DeferReference(std::string path, std::function<std::string(SceneObject*)> bind) override;
     const Template* FindTemplate(const std::string& name) override;
     std::vector<std::string> SceneNames() override;
+    const TypeRegistry* Types() override;
 
 private:
     struct Pending {

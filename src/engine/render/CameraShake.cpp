@@ -15,7 +15,7 @@ void CameraShake::Declare(Fields<CameraShake>& f) {
 }
 
 void CameraShake::Shake(float strength) {
-    if (!Allowed || Seconds <= 0) return;
+    if (Seconds <= 0 || !Context().Ensure<CameraShakeSettings>().allowed) return;
     const float now = _left > 0 ? _strength * _left / Seconds : 0;
     if (strength < now) return;
     _strength = strength;

@@ -7,6 +7,12 @@
 
 namespace ka {
 
+// Whether the cameras of one engine may shake: off where screen points must stay put from frame
+// to frame (the test harness). Kept as an engine service: Context().Ensure<CameraShakeSettings>().
+struct CameraShakeSettings {
+    bool allowed = true;
+};
+
 // Shakes the camera on its object for a moment (a blast nearby): a jolt of up to Pixels screen
 // pixels in a fresh direction every frame, fading to nothing over Seconds of real time, so a
 // pause or slow motion does not hold the screen shaking. It moves the camera only by what it
@@ -15,12 +21,11 @@ class CameraShake : public Component {
 public:
     float Pixels = 5;
     float Seconds = 0.4f;
-    // Off where screen points must stay put from frame to frame: the test harness.
-    static inline bool Allowed = true;
 
     static void Declare(Fields<CameraShake>& f);
 
-    // Starts a shake at strength times Pixels; a stronger one already running is kept.
+    // Starts a shake at strength times Pixels; a stronger one already running is kept. Nothing
+    // shakes where the engine's CameraShakeSettings do not allow it.
     void Shake(float strength = 1);
     bool IsShaking() const { return _left > 0; }
     glm::vec2 Offset() const { return _offset; }

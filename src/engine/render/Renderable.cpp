@@ -5,13 +5,6 @@
 #include "engine/core/Register.h"
 
 namespace ka {
-namespace {
-// Breaks ties in the draw order; a sequence number, which no engine reads as state.
-std::uint64_t nextCreation = 0;
-}  // namespace
-
-Renderable::Renderable() : _creation(nextCreation++) {}
-
 void Renderable::Awake() { Context().Ensure<ComponentRegistry<Renderable>>().Add(*this); }
 void Renderable::OnDestroy() { Context().Ensure<ComponentRegistry<Renderable>>().Remove(*this); }
 

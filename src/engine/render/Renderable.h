@@ -1,5 +1,4 @@
 #pragma once
-#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -14,8 +13,6 @@ class Camera;
 // and creation, and draws the visible ones through the camera.
 class Renderable : public Component {
 public:
-    Renderable();
-
     std::string SortingLayer = "Default";
     int OrderInLayer = 0;
     bool Visible = true;
@@ -24,15 +21,11 @@ public:
 
     virtual void Draw(Renderer& renderer, const Camera& camera) = 0;
 
-    std::uint64_t CreationIndex() const { return _creation; }
 protected:
     // Joins the engine's registry of renderables, which the renderer draws; subclasses that wake
     // call this first.
     void Awake() override;
     void OnDestroy() override;
-
-private:
-    std::uint64_t _creation;
 };
 
 }  // namespace ka

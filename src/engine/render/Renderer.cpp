@@ -76,9 +76,10 @@ void Renderer::DrawWorld(const Camera* camera) {
     items.clear();
     const auto* renderables = _engine.Find<ComponentRegistry<Renderable>>();
     if (!renderables) return;
+    const SortingLayers& sorting = _engine.Ensure<SortingLayers>();
     for (Renderable* r : renderables->All())
         if (r->Visible && r->IsActiveAndEnabled())
-            items.push_back({SortingLayers::Order(r->SortingLayer), r->OrderInLayer, r->GetTransform().Position().z,
+            items.push_back({sorting.Order(r->SortingLayer), r->OrderInLayer, r->GetTransform().Position().z,
                              r->CreationIndex(), r});
     // Further back (larger z) first, as a camera looking into the screen sees it.
     std::sort(items.begin(), items.end(), [](const DrawItem& a, const DrawItem& b) {

@@ -67,7 +67,7 @@ struct RendererOptions {
     // No window: draws into an off-screen picture with SDL's software renderer, so that results
     // are the same pixels on every machine. Also chosen when SDL_VIDEODRIVER is "dummy".
     bool headless = false;
-    std::string title = "Knockabout";
+    std::string title{};  // the window's: the game names itself through RuntimeOptions
     // Headless runs that only now and then look at a frame (scenarios, game tests) draw it when it
     // is read back instead of every frame.
     bool drawOnDemand = false;

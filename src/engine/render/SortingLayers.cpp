@@ -4,29 +4,16 @@
 #include <charconv>
 
 namespace ka {
-namespace {
 
-std::vector<std::string>& Stored() {
-    static std::vector<std::string> names{"Background", "Default", "Foreground", "Effects"};
-    return names;
-}
-
-}  // namespace
-
-const std::vector<std::string>& SortingLayers::Names() { return Stored(); }
-
-void SortingLayers::SetNames(std::vector<std::string> backToFront) { Stored() = std::move(backToFront); }
-
-int SortingLayers::Order(std::string_view layer) {
+int SortingLayers::Order(std::string_view layer) const {
     int number = 0;
     if (auto [end, error] = std::from_chars(layer.data(), layer.data() + layer.size(), number);
         error == std::errc() && end == layer.data() + layer.size())
         return number;
-    const auto& names = Stored();
-    const auto base = std::find(names.begin(), names.end(), "Default");
-    const auto it = std::find(names.begin(), names.end(), layer);
-    if (it == names.end()) return 0;
-    return static_cast<int>(it - names.begin()) - static_cast<int>(base == names.end() ? 0 : base - names.begin());
+    const auto base = std::find(_names.begin(), _names.end(), "Default");
+    const auto it = std::find(_names.begin(), _names.end(), layer);
+    if (it == _names.end()) return 0;
+    return static_cast<int>(it - _names.begin()) - static_cast<int>(base == _names.end() ? 0 : base - _names.begin());
 }
 
 }  // namespace ka

@@ -1,6 +1,5 @@
 #include "engine/store/KeyValueStore.h"
 
-#include <cstdlib>
 #include <iostream>
 #include <sstream>
 #include <system_error>
@@ -37,14 +36,6 @@ T GetTyped(const StoreValues& values, const std::string& key, T defaultValue) {
 KeyValueStore::KeyValueStore(std::filesystem::path folder)
     : _file(folder.empty() ? std::filesystem::path() : std::move(folder) / FileName) {
     Load();
-}
-
-std::filesystem::path KeyValueStore::PlayerFolder(std::filesystem::path fallback) {
-    if (const char* fromEnvironment = std::getenv(FolderVariable); fromEnvironment != nullptr && *fromEnvironment != '\0')
-        return fromEnvironment;
-    if (fallback.empty())
-        std::cerr << "KeyValueStore: no data folder (set " << FolderVariable << "); settings will not be saved\n";
-    return fallback;
 }
 
 int KeyValueStore::GetInt(const std::string& key, int defaultValue) const {

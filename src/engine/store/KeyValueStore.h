@@ -18,7 +18,6 @@ struct FieldRange;
 class KeyValueStore {
 public:
     static constexpr const char* FileName = "settings.json";
-    static constexpr const char* FolderVariable = "KNOCKABOUT_DATA_DIR";
 
     // A settings file holds a handful of values in a few hundred bytes; anything near this is no
     // file the store wrote, and is refused by its size before a byte is read.
@@ -31,13 +30,9 @@ public:
     // NUL byte or garbage after a whole document) it is copied there and saved again with the
     // good entries alone; otherwise (not a regular file, too large, no readable document) it is
     // moved there and the store starts empty. An empty folder makes a store that lives in memory
-    // only and refuses to save.
+    // only and refuses to save. The runtime keeps the player's store, in the folder its options
+    // name, as an engine service: Context().Get<KeyValueStore>().
     explicit KeyValueStore(std::filesystem::path folder);
-
-    // Where the player's store lives: $KNOCKABOUT_DATA_DIR when that is set, otherwise the given
-    // folder (the runtime passes SDL_GetPrefPath). The runtime keeps the store as an engine
-    // service: Context().Get<KeyValueStore>().
-    static std::filesystem::path PlayerFolder(std::filesystem::path fallback);
 
     // A key that holds a value of the other type reads as missing.
     int GetInt(const std::string& key, int defaultValue = 0) const;

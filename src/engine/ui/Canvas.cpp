@@ -20,13 +20,6 @@ void Canvas::Declare(Fields<Canvas>& f) {
         .Field("WorldSize", &Canvas::WorldSize);
 }
 
-namespace {
-// Breaks ties of sort order; a sequence number, which no engine reads as state.
-std::uint64_t nextCreation = 0;
-}  // namespace
-
-Canvas::Canvas() : _creation(nextCreation++) {}
-
 // The interface walks the canvases that are switched on, so they are listed while they are.
 void Canvas::OnEnable() { Context().Ensure<ComponentRegistry<Canvas>>().Add(*this); }
 void Canvas::OnDisable() { Context().Ensure<ComponentRegistry<Canvas>>().Remove(*this); }

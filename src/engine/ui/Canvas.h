@@ -1,5 +1,4 @@
 #pragma once
-#include <cstdint>
 #include <glm/glm.hpp>
 
 #include "engine/core/Component.h"
@@ -57,10 +56,7 @@ public:
     glm::vec3 ScreenToWorld(glm::vec2 screen) const;
 
     // Every canvas switched on is listed in the engine's ComponentRegistry<Canvas>: the interface
-    // walks those rather than the whole scene. Ties of sort order go by this.
-    std::uint64_t CreationIndex() const { return _creation; }
-
-    Canvas();
+    // walks those rather than the whole scene. Ties of sort order go by CreationIndex().
 
 protected:
     void OnEnable() override;
@@ -68,8 +64,6 @@ protected:
 
 private:
     void PlaceOnScreen(glm::vec2 screenSize, float scale) const;
-
-    std::uint64_t _creation;
 };
 
 }  // namespace ka

@@ -3,6 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/FieldCodec.h"
 #include "engine/core/JsonLimits.h"
+#include "engine/core/LoadContext.h"
 #include "engine/core/LoadError.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/TypeInfo.h"
@@ -38,7 +39,8 @@ void ReadField(const Json& j, UiListener& v, LoadContext& ctx) {
     v.methodName = j["method"].get<std::string>();
     if (j.contains("argument") && !j["argument"].is_null()) v.argument = std::make_shared<const Json>(j["argument"]);
 
-    const TypeInfo* type = TypeRegistry::Default().Find(v.componentType);
+    const TypeRegistry* types = ctx.Types();
+    const TypeInfo* type = types ? types->Find(v.componentType) : nullptr;
     if (!type) ctx.Fail("no component type " + Quoted(v.componentType) + " for the listener");
     v.method = type->FindMethod(v.methodName);
     if (!v.method) ctx.Fail("the component type " + Quoted(v.componentType) + " has no method " + Quoted(v.methodName));

@@ -23,7 +23,7 @@ bool IsLiving(const Item& item) {
     const ka::TypeInfo* type = item.Type();
     if (!type) return false;
     return std::any_of(kinds.begin(), kinds.end(), [type](const char* name) {
-        const ka::TypeInfo* kind = ka::TypeRegistry::Default().Find(name);
+        const ka::TypeInfo* kind = type->registry->Find(name);  // the item's engine's registry
         return kind && type->IsA(*kind);
     });
 }

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/anim/AnimatorController.h"
+#include "engine/automation/EngineTypes.h"
 #include "engine/core/AssetDatabase.h"
 #include "engine/core/AssetRoots.h"
 #include "engine/core/Engine.h"
@@ -28,8 +29,6 @@ public:
     int Count = 0;
     static void Declare(Fields<AnimProbe>& f) { f.Field("A", &AnimProbe::A).Field("B", &AnimProbe::B).Field("Count", &AnimProbe::Count); }
 };
-// Joins the registry as the program starts, as the tests in this file do.
-[[maybe_unused]] const bool registered = (RegisterComponent<AnimProbe, Component>(TypeRegistry::Default(), "AnimProbe"), true);
 
 namespace {
 
@@ -40,6 +39,8 @@ namespace fs = std::filesystem;
 class AnimatorScene : public ::testing::Test {
 protected:
     void SetUp() override {
+        RegisterEngineTypes(engine.Types());
+        RegisterComponent<AnimProbe, Component>(engine.Types(), "AnimProbe");
         _dir = fs::temp_directory_path() / ("ka_anim_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
                                             ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::create_directories(_dir / "anim");

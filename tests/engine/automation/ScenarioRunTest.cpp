@@ -187,6 +187,17 @@ TEST_F(ScenarioRun, TheScriptedFirstPlaySessionRunsThroughAndCapturesItsFrames) 
     EXPECT_EQ(spawned, 2) << "both items dragged out of the inventory were placed";
 }
 
+// The game keeps the player's settings in the folder $KNOCKABOUT_DATA_DIR names, as tests and
+// the browser's checks rely on, and not in the player's own.
+TEST_F(ScenarioRun, ThePlayersSettingsAreSavedInTheFolderTheEnvironmentNames) {
+    const RunResult run = Knockabout("--headless --scenario " +
+                                     Write("sound.json", R"({"steps": [{"load": "MainMenu"},
+        {"call": "Settings", "component": "Settings", "method": "SetSound", "argument": 0.5}]})").string());
+    ASSERT_EQ(run.status, 0) << run.errors;
+    const nlohmann::json saved = nlohmann::json::parse(std::ifstream(dir / "settings.json"));
+    EXPECT_FALSE(saved.dump().find("0.5") == std::string::npos) << saved.dump();
+}
+
 TEST_F(ScenarioRun, SizeSetsTheScreenAHeadlessRunCaptures) {
     const fs::path file = Write("scenario.json", R"({"steps": [{"load": "AutomationTest"}, {"wait": 2},
         {"capture": ")" + Out("phone.png") + R"("}]})");

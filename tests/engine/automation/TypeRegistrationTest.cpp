@@ -75,7 +75,6 @@ TEST(TypeRegistration, AClashStopsTheRuntimeAtStartUp) {
         EXPECT_NE(std::string(e.what()).find("ka::RigidBody and ka::(anonymous namespace)::Winch"), std::string::npos)
             << e.what();
     }
-    EXPECT_EQ(TypeRegistry::Default().Find("RigidBody")->type, std::type_index(typeid(RigidBody)));
 }
 
 // docs/components.md is the game's own listing; it must say what the code says.

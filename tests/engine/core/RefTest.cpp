@@ -16,6 +16,7 @@ public:
 
 TEST(RefTest, FollowsTheTargetsLifeNotAnIsAliveOfItsOwnType) {
     Engine engine;
+    RegisterComponent<Idle, Component>(engine.Types(), "Idle");
     SceneObject* object = engine.CreateObject("Idle");
     Ref<Idle> ref = object->AddComponent<Idle>();
     EXPECT_TRUE(ref);
@@ -23,9 +24,6 @@ TEST(RefTest, FollowsTheTargetsLifeNotAnIsAliveOfItsOwnType) {
     engine.FlushDestroyed();
     EXPECT_FALSE(ref);
 }
-
-// Joins the registry as the program starts, as the tests in this file do.
-[[maybe_unused]] const bool registered = (RegisterComponent<Idle, Component>(TypeRegistry::Default(), "Idle"), true);
 
 }  // namespace
 }  // namespace ka::test

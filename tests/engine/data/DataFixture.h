@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "DataProbe.h"
+#include "engine/automation/EngineTypes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/data/Instantiate.h"
@@ -17,7 +19,8 @@
 
 namespace ka::test {
 
-// A fresh asset root in a temporary folder, overlaid on the shipped one for the test's length.
+// A fresh asset root in a temporary folder, overlaid on the shipped one for the test's length, and
+// an engine that knows the engine's types and the DataProbe.
 class DataFixture : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -52,6 +55,8 @@ protected:
     void NewEngine() {
         engine.reset();
         engine = std::make_unique<Engine>(std::vector<std::filesystem::path>{root, KA_ASSET_DIR});
+        RegisterEngineTypes(engine->Types());
+        RegisterDataProbe(engine->Types());
     }
 
 private:

@@ -21,7 +21,6 @@ void DataProbe::Declare(Fields<DataProbe>& f) {
         .Check("Count", [](const DataProbe& p) { return p.Count >= 0 ? "" : "expected a count of 0 or more, got " + std::to_string(p.Count); });
 }
 
-// Joins the registry as the program starts, as the tests in this file do.
-[[maybe_unused]] const bool registered = (RegisterComponent<DataProbe, Component>(TypeRegistry::Default(), "DataProbe"), true);
+void RegisterDataProbe(TypeRegistry& types) { RegisterComponent<DataProbe, Component>(types, "DataProbe"); }
 
 }  // namespace ka::test

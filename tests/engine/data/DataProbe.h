@@ -43,6 +43,9 @@ protected:
     }
 };
 
+// Adds the DataProbe to a test engine's types, beside the engine's own.
+void RegisterDataProbe(TypeRegistry& types);
+
 }  // namespace ka::test
 
 template <>

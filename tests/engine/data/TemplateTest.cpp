@@ -131,7 +131,7 @@ TEST_F(Templates, DumpHoldsEveryDeclaredFieldAndRepeatsExactly) {
     EXPECT_EQ(robotEntry["tag"], "Machine");
     const auto& component = robotEntry["components"][0];
     EXPECT_EQ(component["type"], "DataProbe");
-    for (const std::string& field : TypeRegistry::Default().Find("DataProbe")->FieldNames())
+    for (const std::string& field : engine->Types().Find("DataProbe")->FieldNames())
         EXPECT_TRUE(component.contains(field)) << field;
     EXPECT_EQ(component["Target"], "Robot/Body/Head");
     EXPECT_EQ(component["Partner"], "Robot/Body/Head");
@@ -230,8 +230,8 @@ TEST_F(Variants, RunTimeStateIsDumpedButNotTakenFromData) {
     engine->Frame(1 / 60.f);
     const nlohmann::json probe = DumpScene(*engine)["objects"][0]["components"][0];
     EXPECT_EQ(probe["Wakes"], 1);
-    EXPECT_FALSE(TypeRegistry::Default().Find("DataProbe")->FindField("Label")->state);
-    EXPECT_TRUE(TypeRegistry::Default().Find("DataProbe")->FindField("Wakes")->state);
+    EXPECT_FALSE(engine->Types().Find("DataProbe")->FindField("Label")->state);
+    EXPECT_TRUE(engine->Types().Find("DataProbe")->FindField("Wakes")->state);
 }
 
 }  // namespace

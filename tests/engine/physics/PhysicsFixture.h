@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "engine/automation/EngineTypes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider.h"
@@ -16,7 +17,11 @@ class PhysicsTest : public ::testing::Test {
 protected:
     static constexpr float Step = 0.02f;
 
-    PhysicsTest() { engine.Time().SetFixedDeltaTime(Step); }
+    // Templates name the engine's types, as in a runtime.
+    PhysicsTest() {
+        RegisterEngineTypes(engine.Types());
+        engine.Time().SetFixedDeltaTime(Step);
+    }
     // The scene goes while the world and the test's own members, which listeners write to, exist.
     void TearDown() override {
         for (const auto& root : engine.Roots()) root->Destroy();

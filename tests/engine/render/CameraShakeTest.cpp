@@ -16,7 +16,6 @@ protected:
         shake->Pixels = 6;
         shake->Seconds = 0.5f;
     }
-    void TearDown() override { CameraShake::Allowed = true; }
     // The farthest the camera strays from `from` over the given frames, in screen pixels.
     float Stray(int frames, glm::vec2 from) {
         float most = 0;
@@ -47,7 +46,7 @@ TEST_F(CameraShakeTest, AWeakerShakeDoesNotCutAStrongerOneShortAndNothingShakesW
     shake->Shake(0.1f);
     EXPECT_GT(Stray(5, {0, 0}), 1.5f) << "still the first shake";
 
-    CameraShake::Allowed = false;
+    engine.Ensure<CameraShakeSettings>().allowed = false;
     Stray(40, {0, 0});
     shake->Shake(1);
     EXPECT_FALSE(shake->IsShaking());

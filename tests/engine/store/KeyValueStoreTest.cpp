@@ -256,20 +256,5 @@ TEST_F(KeyValueStoreTest, AFailingSaveIsReportedOncePerRun) {
     EXPECT_TRUE(TempFiles().empty()) << "a failed write removes its temporary file";
 }
 
-// In a forked child, so that the environment of the other tests stays as it was.
-TEST_F(KeyValueStoreTest, ThePlayersStoreLivesInTheFolderNamedByTheEnvironment) {
-    EXPECT_EXIT(
-        {
-            ::unsetenv(KeyValueStore::FolderVariable);
-            const bool fallbackWithout = KeyValueStore::PlayerFolder(_folder.Path() / "platform") == _folder.Path() / "platform";
-            ::setenv(KeyValueStore::FolderVariable, _folder.Path().c_str(), 1);
-            KeyValueStore store(KeyValueStore::PlayerFolder(_folder.Path() / "overridden"));
-            store.SetInt("FIRSTTIME", 0);
-            std::_Exit(fallbackWithout && store.Save() ? 0 : 1);
-        },
-        testing::ExitedWithCode(0), "");
-    EXPECT_EQ(KeyValueStore(_folder.Path()).GetInt("FIRSTTIME", 1), 0);
-}
-
 }  // namespace
 }  // namespace ka

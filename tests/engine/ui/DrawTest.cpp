@@ -4,6 +4,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "engine/automation/EngineTypes.h"
 #include "engine/core/Engine.h"
 #include "engine/data/ObjectBuilder.h"
 #include "engine/data/Template.h"
@@ -27,6 +28,7 @@ bool Green(Color c) { return c.g > c.r + 0.15f && c.g > c.b + 0.15f; }
 // clip of a mask show where their rectangles say, the same rectangles the raycaster hits.
 TEST(UiDraw, APanelWithButtonIconTextAndSliderDrawsWhereItsRectanglesAre) {
     Engine engine;
+    RegisterEngineTypes(engine.Types());
     Renderer& renderer = engine.Emplace<Renderer>(RendererOptions{.headless = true});
     Ui& ui = engine.Emplace<Ui>();
     BuildFile(engine, "SettingsPanel.json");

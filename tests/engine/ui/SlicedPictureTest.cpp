@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "engine/automation/EngineTypes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Transform.h"
 #include "engine/data/ObjectBuilder.h"
@@ -33,6 +34,7 @@ constexpr const char* Tree = R"(
 class SlicedPicture : public ::testing::Test {
 protected:
     SlicedPicture() {
+        RegisterEngineTypes(engine.Types());
         ui.SetScreenSize({160, 100});
         ObjectBuilder builder(TemplateLibrary::Of(engine), "test.json");
         engine.Attach(builder.BuildTree(nlohmann::json::parse(Tree), ""));
@@ -100,6 +102,7 @@ TEST_F(SlicedPicture, ShowsThePixelsItsSlicesDrawDirectly) {
 // next one, and going away later it frees nothing twice (the sanitizers would say).
 TEST(SlicedPictureLife, OutlivesItsRendererAndIsMadeAgainOnTheNext) {
     Engine engine;
+    RegisterEngineTypes(engine.Types());
     Ui& ui = engine.Emplace<Ui>();
     ui.SetScreenSize({160, 100});
     ObjectBuilder builder(TemplateLibrary::Of(engine), "test.json");

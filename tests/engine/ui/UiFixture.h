@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "Probe.h"
+#include "engine/automation/EngineTypes.h"
 #include "engine/core/Engine.h"
 #include "engine/data/ObjectBuilder.h"
 #include "engine/data/Template.h"
@@ -12,10 +14,14 @@
 namespace ka {
 
 // A headless engine with the interface subsystem on a 1280x720 screen; trees come from JSON the
-// way templates lay them out.
+// way templates lay them out, and their listeners may point at a Probe.
 class UiFixture : public ::testing::Test {
 protected:
-    UiFixture() { ui.SetScreenSize({1280, 720}); }
+    UiFixture() {
+        RegisterEngineTypes(engine.Types());
+        RegisterComponent<Probe, Component>(engine.Types(), "Probe");
+        ui.SetScreenSize({1280, 720});
+    }
 
     SceneObject* Build(const std::string& json) {
         ObjectBuilder builder(TemplateLibrary::Of(engine), "test.json");

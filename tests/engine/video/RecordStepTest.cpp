@@ -34,7 +34,7 @@ TEST_F(RecordStep, WritesAStripOfEveryKthFrameShrunkToTheSize) {
     const auto file = folder / "record.json";
     std::ofstream(file) << R"({"steps": [{"record": "clips/Flash", "frames": 7, "every": 2, "size": [16, 9], "folder": ")"
                         << folder.string() << R"("}]})";
-    Scenario::Load(file).Run(rt);
+    Scenario::Load(file, rt.Steps()).Run(rt);
 
     auto clip = assets.Load<VideoClip>("Flash");
     ASSERT_EQ(clip->FrameCount(), 3);
@@ -60,7 +60,7 @@ TEST_F(RecordStep, WrappingStepsFilmsTheFramesTheyRunWithTheFingersMarked) {
     std::ofstream(file) << R"({"steps": [{"record": "clips/Tap", "every": 2, "size": [32, 18], "touches": true, "folder": ")"
                         << folder.string() << R"(", "steps": [{"wait": 3}, {"touch": "down", "screen": [960, 180]}, {"wait": 2},
                            {"touch": "up"}, {"wait": 3}]}]})";
-    Scenario::Load(file).Run(rt);
+    Scenario::Load(file, rt.Steps()).Run(rt);
 
     auto clip = assets.Load<VideoClip>("Tap");
     ASSERT_EQ(clip->FrameCount(), 4);
@@ -85,7 +85,7 @@ TEST_F(RecordStep, BadArgumentsSayWhatWasExpected) {
         SCOPED_TRACE(step);
         const auto file = folder / "bad.json";
         std::ofstream(file) << R"({"steps": [)" << step << "]}";
-        EXPECT_THROW(Scenario::Load(file).Run(rt), ScenarioError);
+        EXPECT_THROW(Scenario::Load(file, rt.Steps()).Run(rt), ScenarioError);
         EXPECT_FALSE(std::filesystem::exists(folder / "clips"));
     }
 }

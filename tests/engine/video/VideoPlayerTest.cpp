@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ClipFixture.h"
+#include "engine/automation/EngineTypes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/data/ObjectBuilder.h"
@@ -23,6 +24,7 @@ const Color red{1, 0, 0, 1}, green{0, 1, 0, 1}, blue{0, 0, 1, 1}, white{1, 1, 1,
 class Player : public ClipFixture {
 protected:
     Player() {
+        RegisterEngineTypes(engine.Types());
         WriteSolidClip("Lights", {red, green, blue, white});
         WriteSolidClip("Wide", {blue, red}, 16, 8, 4, false);
         auto* canvas = engine.CreateObject("Canvas");

@@ -110,8 +110,8 @@ TEST_F(SettingsTest, AChangedValueSurvivesARestartOfTheGame) {
     const std::filesystem::path scenario = dir / "scenario.json";
     const std::filesystem::path dump = dir / "dump.json";
     std::ofstream(scenario) << R"({"steps": [{"load": "CoreTest"}, {"wait": 2}, {"dump": ")" << dump.string() << R"("}]})";
-    const std::string command = std::string(KA_KNOCKABOUT_EXE) + " --headless --assets " KA_TEST_DIR
-                                "/game/core/assets --scenario " + scenario.string() + " 2>/dev/null";
+    const std::string command = testsupport::GameCommand("--headless --assets " KA_TEST_DIR "/game/core/assets --scenario " +
+                                                         scenario.string() + " 2>/dev/null");
     ASSERT_EQ(std::system(command.c_str()), 0);
     const nlohmann::json state = nlohmann::json::parse(std::ifstream(dump));
     float sound = -1;

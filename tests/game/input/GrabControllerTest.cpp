@@ -8,30 +8,10 @@
 #include "engine/ui/Button.h"
 #include "game/input/GrabController.h"
 #include "game/input/SelectController.h"
-#include "game/items/Item.h"
 #include "ControllersFixture.h"
 #include "support/LiveRef.h"
 
 namespace game {
-
-// A plain item for the controller tests; whether it aims and activates is the template's choice.
-class ControllerTestItem : public Item {
-public:
-    bool Aims = false;
-    bool Activates = false;
-    int Activations = 0;
-
-    bool IsActive() const override { return Activates; }
-    bool IsRotationActive() const override { return Aims; }
-    void Activate() override { ++Activations; }
-
-    static void Declare(ka::Fields<ControllerTestItem>& f) {
-        f.Field("Aims", &ControllerTestItem::Aims).Field("Activates", &ControllerTestItem::Activates);
-    }
-};
-// Joins the registry as the program starts, as the tests in this file do.
-[[maybe_unused]] const bool registered = (ka::RegisterComponent<ControllerTestItem, Item>(ka::TypeRegistry::Default(), "ControllerTestItem"), true);
-
 namespace {
 
 void Pause(ka::Engine& engine, bool paused) {
@@ -44,7 +24,6 @@ float AngleBetween(float a, float b) { return std::remainder(a - b, 360.0f); }
 
 class GrabControllerTest : public ControllersTest {
 protected:
-
     ka::RigidBody& Body(ka::SceneObject* o) { return *o->GetComponent<ka::RigidBody>(); }
     ka::Transform& At(ka::SceneObject* o) { return o->GetTransform(); }
 

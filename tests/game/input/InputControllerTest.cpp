@@ -51,16 +51,6 @@ public:
     void Activate() override {}
 };
 
-// Join the registry as the program starts, as the tests in this file do.
-[[maybe_unused]] const bool registered = [] {
-    ka::RegisterComponent<RecordingCamera, CameraController>(ka::TypeRegistry::Default(), "RecordingCamera");
-    ka::RegisterComponent<RecordingGrab, GrabController>(ka::TypeRegistry::Default(), "RecordingGrab");
-    ka::RegisterComponent<RecordingSelect, SelectController>(ka::TypeRegistry::Default(), "RecordingSelect");
-    ka::RegisterComponent<RecordingSpawn, SpawnController>(ka::TypeRegistry::Default(), "RecordingSpawn");
-    ka::RegisterComponent<RouterTestItem, Item>(ka::TypeRegistry::Default(), "RouterTestItem");
-    return true;
-}();
-
 namespace {
 
 // Screen points of the test scene's interface (1280x720, origin lower-left).
@@ -75,6 +65,14 @@ constexpr glm::vec2 empty{2, 3};
 
 class InputControllerTest : public testsupport::GameTest {
 protected:
+    // The router's test scene names these in place of the game's controllers.
+    void TestTypes(ka::TypeRegistry& types) const override {
+        ka::RegisterComponent<game::RecordingCamera, game::CameraController>(types, "RecordingCamera");
+        ka::RegisterComponent<game::RecordingGrab, game::GrabController>(types, "RecordingGrab");
+        ka::RegisterComponent<game::RecordingSelect, game::SelectController>(types, "RecordingSelect");
+        ka::RegisterComponent<game::RecordingSpawn, game::SpawnController>(types, "RecordingSpawn");
+        ka::RegisterComponent<game::RouterTestItem, game::Item>(types, "RouterTestItem");
+    }
     std::filesystem::path Overlay() const override { return KA_TEST_DIR "/game/input/assets"; }
 
     void SetUp() override {

@@ -16,7 +16,7 @@ TEST(StartScene, TheSceneOptionOpensAMapDirectlyAndRefusesOneThatIsNotThere) {
     std::filesystem::create_directories(dir);
     const std::filesystem::path scenario = dir / "scenario.json", dump = dir / "dump.json", said = dir / "said.txt";
     std::ofstream(scenario) << R"({"steps": [{"wait": 2}, {"dump": ")" << dump.string() << R"("}]})";
-    const std::string game = std::string(KA_KNOCKABOUT_EXE) + " --headless --scenario " + scenario.string();
+    const std::string game = testsupport::GameCommand("--headless --scenario " + scenario.string());
     ASSERT_EQ(std::system((game + " --scene Rooftops 2>/dev/null").c_str()), 0);
     EXPECT_EQ(nlohmann::json::parse(std::ifstream(dump))["scene"], "Rooftops");
 

@@ -42,8 +42,6 @@ public:
     void Activate() override {}
     std::shared_ptr<PowerSetting> power = std::make_shared<PowerSetting>();
 };
-[[maybe_unused]] const bool registered =
-    (ka::RegisterComponent<PoweredTestItem, Item>(ka::TypeRegistry::Default(), "PoweredTestItem"), true);
 
 }  // namespace game
 
@@ -56,6 +54,9 @@ constexpr ka::Color plain{1, 1, 1, 1};
 
 class ItemMenuTest : public testsupport::PlayFixture {
 protected:
+    void TestTypes(ka::TypeRegistry& types) const override {
+        ka::RegisterComponent<game::PoweredTestItem, Item>(types, "PoweredTestItem");
+    }
     game::ItemMenu& Menu() { return *Screen("ItemMenu").GetComponent<game::ItemMenu>(); }
     bool Shown(const std::string& panel) { return Screen("ItemMenu/" + panel).ActiveInHierarchy(); }
     ka::Color Label(const char* button) {

@@ -22,8 +22,6 @@ public:
     bool IsRotationActive() const override { return false; }
     void Activate() override { ++activations; }
 };
-// Joins the registry as the program starts, as the tests in this file do.
-[[maybe_unused]] const bool registered = (ka::RegisterComponent<ActivationTestItem, Item>(ka::TypeRegistry::Default(), "ActivationTestItem"), true);
 
 }  // namespace game
 
@@ -33,6 +31,9 @@ const ka::Color white{1, 1, 1, 1};
 
 class PlayScreenTest : public testsupport::PlayFixture {
 protected:
+    void TestTypes(ka::TypeRegistry& types) const override {
+        ka::RegisterComponent<game::ActivationTestItem, game::Item>(types, "ActivationTestItem");
+    }
     game::UIController& Controls() { return *Screen("").GetComponent<game::UIController>(); }
     game::InventoryItem& Inventory() { return *Screen("Inventory").GetComponent<game::InventoryItem>(); }
     bool Shown(const std::string& path) { return Screen(path).ActiveInHierarchy(); }

@@ -70,6 +70,7 @@ TEST_F(VideoGuideTest, TheFirstRunOpensTheGuideOnceAndItStaysClosedAfterARestart
         ka::RuntimeOptions options;
         options.headless = true;
         options.gameTypes = game::RegisterGameTypes;
+        options.dataFolder = testsupport::DataFolder();
         return options;
     }());
     EXPECT_EQ(Context().Get<ka::KeyValueStore>().GetInt("FIRSTTIME", 1), 0) << "stored across a restart";

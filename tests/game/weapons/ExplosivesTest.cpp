@@ -198,7 +198,7 @@ TEST_F(ExplosivesTest, AMineIsSetOffByTheFirstThingIntoItsRegionAndLaterOnesChan
 }
 
 TEST_F(ExplosivesTest, ABlastShakesTheCameraAFewPixelsAndPutsItBackWhereItWas) {
-    ka::CameraShake::Allowed = true;
+    Context().Get<ka::CameraShakeSettings>().allowed = true;
     ka::Camera* camera = ka::Camera::Main(Context());
     const glm::vec3 rest = camera->GetTransform().Position();
     C4Item* c4 = Charge<C4Item>("C4Now");
@@ -212,7 +212,6 @@ TEST_F(ExplosivesTest, ABlastShakesTheCameraAFewPixelsAndPutsItBackWhereItWas) {
     EXPECT_GT(most, 2);
     EXPECT_LE(most, 1.4f * 5 + 0.01f) << "the C4's shake is 1.4 times the camera's five pixels";
     EXPECT_LT(glm::length(camera->GetTransform().Position() - rest), 1e-5f);
-    ka::CameraShake::Allowed = false;
 }
 
 }  // namespace

@@ -73,6 +73,10 @@ struct Hands {
 class WeaponsFixture : public testsupport::GameTest {
 protected:
     std::filesystem::path Overlay() const override { return KA_TEST_DIR "/game/weapons/assets"; }
+    void TestTypes(ka::TypeRegistry& types) const override {
+        ka::RegisterComponent<DamageProbe, game::Item>(types, "DamageProbe");
+        ka::RegisterComponent<Holder, ka::Component>(types, "Holder");
+    }
     void SetUp() override {
         GameTest::SetUp();
         Load("Range");
