@@ -1,10 +1,8 @@
 // Two whole games side by side in one process, each on the shipped Play scene with its own
 // settings folder, as a browser restart or a tool would have them: every thing the game's rules
 // share (the nine bus events, the four single instances) is its own in each.
-#include <cstdlib>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,20 +25,15 @@
 
 namespace {
 
-// One headless game on the shipped assets whose store lives in its own folder. The folder is
-// read once, as the runtime is made, so the variable is put back straight after.
+// One headless game on the shipped assets whose store lives in its own folder.
 class PlayingRuntime {
 public:
     PlayingRuntime() {
-        const char* before = std::getenv(ka::KeyValueStore::FolderVariable);
-        const std::optional<std::string> kept = before ? std::optional<std::string>(before) : std::nullopt;
-        setenv(ka::KeyValueStore::FolderVariable, _data.Path().c_str(), 1);
         ka::RuntimeOptions options;
         options.headless = true;
         options.gameTypes = game::RegisterGameTypes;
+        options.dataFolder = _data.Path();
         _runtime = std::make_unique<ka::Runtime>(options);
-        if (kept) setenv(ka::KeyValueStore::FolderVariable, kept->c_str(), 1);
-        else unsetenv(ka::KeyValueStore::FolderVariable);
         Engine().Get<ka::KeyValueStore>().SetInt("FIRSTTIME", 0);
     }
     ka::Engine& Engine() { return _runtime->GetEngine(); }

@@ -20,9 +20,9 @@ TEST_F(AdsPace, APaceBelowOneIsTakenAsOneAndEveryOrdinarySpawnBringsTheCard) {
     auto& ads = static_cast<ka::LocalAdService&>(Context().Get<ka::AdService>());
     Seconds(static_cast<float>(ka::LocalAdService::StartUpSeconds) + 0.2f);
     ASSERT_NE(game::AdsControllerUpd::Instanse, nullptr);
-    ASSERT_TRUE(game::AdsControllerUpd::Instanse->IsInit);
+    ASSERT_TRUE(game::AdsControllerUpd::Instanse(Context())->IsInit);
     for (int spawn = 1; spawn <= 3; ++spawn) {
-        game::EventBus::OnSpawnDefaultItem.Invoke();
+        game::EventBus::Of(Context()).OnSpawnDefaultItem.Invoke();
         EXPECT_TRUE(ads.IsShowing()) << "spawn " << spawn;
         ads.Close();
     }

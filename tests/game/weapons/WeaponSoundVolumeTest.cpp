@@ -19,7 +19,7 @@ protected:
     // out: a fresh range each time, so both hearings start from the same state.
     std::vector<float> Hear(const std::string& weapon, float volume) {
         Load("Range");
-        game::Settings::Instanse->SetSound(volume);
+        game::Settings::Instanse(Context())->SetSound(volume);
         Probe({3, 4}, false);  // something in front, for the flame to show on
         game::Item* item = SpawnAs<game::Item>(weapon, {0, 4});
         if (!item) return {};
