@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <vector>
 
 #include "engine/audio/Mixer.h"
@@ -85,9 +86,10 @@ Runtime::Runtime(const RuntimeOptions& options) : _options(options) {
     Mixer& mixer = engine.Emplace<Mixer>();
     engine.Emplace<KeyValueStore>(PlayerDataFolder());
     InputSystem& input = engine.Emplace<InputSystem>();
-    engine.Emplace<PhysicsWorld>();
+    PhysicsWorld& physics = engine.Emplace<PhysicsWorld>();
     Renderer& renderer = engine.Emplace<Renderer>(
         RendererOptions{.width = options.size.x, .height = options.size.y, .headless = options.headless, .drawOnDemand = true});
+    renderer.SetWorldOverlay(std::bind_front(&PhysicsWorld::DrawOutlines, &physics));
     input.SetScreenSize(glm::vec2(renderer.Size()));
     engine.Emplace<InputScreen>(input, renderer);
     Ui& ui = engine.Emplace<Ui>();

@@ -1,8 +1,7 @@
 #pragma once
-#include <box2d/box2d.h>
-
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -13,6 +12,9 @@ namespace ka {
 
 class Collider;
 class PhysicsWorld;
+namespace internal {
+struct Body;
+}
 
 // One Box2D body. The fields are read again before every step, so changing them from code takes
 // effect at the next step. Colliders at or below this object (up to the next body) are its shapes.
@@ -32,6 +34,7 @@ public:
     bool CanSleep = true;
 
     static void Declare(Fields<RigidBody>& fields);
+    RigidBody();
     ~RigidBody() override;
 
     glm::vec2 Position() const;
@@ -61,7 +64,8 @@ public:
     void Sleep();
     bool IsSleeping() const;
 
-    b2Body* Box2D() const { return _body; }
+    // The Box2D side, for the physics classes and their tests (engine/physics/internal/Body.h).
+    internal::Body& Internal() const { return *_internal; }
 
 protected:
     void Awake() override;
@@ -93,15 +97,15 @@ private:
     bool BeforeStep(float dt);
     bool NeedsContinuousCollision(float dt);
     void MeasureThickness();
-    void AfterStep(float dt);
+    // True when the body has now been put back so many steps in a row that it is given up.
+    bool AfterStep(float dt);
+    void PutBack();
     void CountStillTime(float dt);
     // At rest for as long as Box2D waits before putting a body to sleep.
-    bool ReadyToSleep() const { return _stillTime >= b2_timeToSleep; }
-    b2Vec2 FrozenVelocity() const;
-    void SetVelocityQuietly(b2Vec2 velocity);
+    bool ReadyToSleep() const;
     void Settle();
     bool Touching() const;
-    void WriteTransform(const b2Transform& pose);
+    void WriteTransform();  // the body's present pose
     // Sets the transform's draw offset to the pose `alpha` of the way from the previous step's
     // pose to the last one's.
     void ShowInterpolated(float alpha);
@@ -111,17 +115,15 @@ private:
     void ForgetWorld();
     uint64_t ScaleEpoch() const { return _scaleEpoch; }
 
-    b2Body* _body = nullptr;
+    std::unique_ptr<internal::Body> _internal;
     PhysicsWorld* _world = nullptr;
     std::vector<Collider*> _colliders;
     Settings _applied{};
     bool _settingsApplied = false;
     bool _live = false;  // between OnEnable and OnDisable
     uint64_t _writtenVersion = UINT64_MAX;
-    b2Transform _written{};  // the pose last written to the transform
     glm::vec3 _scale{1, 1, 1};
     uint64_t _scaleEpoch = 0;
-    b2Transform _previous{};  // pose before the last step, for interpolation
     bool _showingInterpolated = false;  // a draw offset is set on the transform
 
     float _thickness = 0;  // of the widest shape, in the body's frame
@@ -129,17 +131,17 @@ private:
     // engine neither slows its crawl nor puts its island to sleep (Box2D's own sleep still may).
     bool _driven = false;
     float _stillTime = 0;             // seconds within the sleep tolerances
-    b2Vec2 _restPosition{0, 0};       // the pose at the start of the present stretch of rest
     float _restAngle = 0;
     float _stretchTime = 0;
     uint64_t _islandWalk = 0;         // the last island walk that reached it
+    static constexpr int StepsPutBackBeforeLost = 3;
+    int _stepsPutBack = 0;  // in a row
+    bool _putBackThisStep = false;
+    bool _putBackLogged = false;
     bool _hasMovePosition = false;
     bool _hasMoveRotation = false;
-    b2Vec2 _movePosition{0, 0};
     float _moveAngle = 0;
-    b2Vec2 _savedVelocity{0, 0};
     float _savedAngularVelocity = 0;
-    b2Vec2 _frozenPosition{0, 0};
 };
 
 }  // namespace ka
