@@ -74,7 +74,6 @@ protected:
 private:
     friend class PhysicsWorld;
     friend class RigidBody;
-    friend class Physics;
 
     // Compared bit for bit before every step, like the body's settings.
     struct Material {

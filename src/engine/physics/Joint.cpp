@@ -64,7 +64,7 @@ void Joint::Sync() {
     }
     if (!_joint) return;  // a body it held was destroyed: the joint stays gone
     RigidBody* connected = _builtConnected.Get();
-    if (_bodyA->ScaleEpoch() != _epochA || (connected && connected->ScaleEpoch() != _epochB)) {
+    if (_bodyA->Internal().scaleEpoch != _epochA || (connected && connected->Internal().scaleEpoch != _epochB)) {
         DestroyJoint();
         Build();
         return;
@@ -101,8 +101,8 @@ void Joint::Build() {
     _joint = Create(frame);
     _ownIsSecond = _joint && internal::Box2D(_joint)->GetBodyB() == frame.a;
     _builtConnected = connected;
-    _epochA = _bodyA->ScaleEpoch();
-    _epochB = connected ? connected->ScaleEpoch() : 0;
+    _epochA = _bodyA->Internal().scaleEpoch;
+    _epochB = connected ? connected->Internal().scaleEpoch : 0;
     if (_joint) Push();
 }
 

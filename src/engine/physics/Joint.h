@@ -13,7 +13,6 @@ class RigidBody;
 namespace internal {
 struct JointFrame;
 struct JointHandle;
-struct World;
 }
 
 // A joint between the body of its object (the first body) and ConnectedBody (null: the world).
@@ -62,7 +61,6 @@ protected:
 
 private:
     friend class PhysicsWorld;
-    friend struct internal::World;
 
     void Sync();
     void Build();

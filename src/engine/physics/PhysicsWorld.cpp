@@ -254,6 +254,8 @@ bool SideHeard(const Collider& collider) {
 // write down contacts; a world without listeners writes down none.
 bool PhysicsWorld::Heard(const Collider& a, const Collider& b) { return SideHeard(a) || SideHeard(b); }
 
+void PhysicsWorld::ForgetBox2DJoint(Joint& joint) { joint.Box2DJointGone(); }
+
 PhysicsWorld::Notice PhysicsWorld::TriggerExit(Collider* a, Collider* b) {
     Notice n{NoticeKind::TriggerExit, {}};
     n.collision.ThisCollider = a;

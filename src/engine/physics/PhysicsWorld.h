@@ -54,6 +54,9 @@ public:
     CollisionMatrix& Matrix() { return _matrix; }
     // Re-applies the matrix to every fixture, after Matrix() was changed by hand.
     void RefilterAll();
+    // One pair of colliders that never meets (Physics::IgnoreCollision), or meets again.
+    void SetIgnored(Collider& a, Collider& b, bool ignore);
+    bool IsIgnored(const Collider* a, const Collider* b) const;
 
     // One step of dt whatever the mode: hand moves in, solve, poses out, breaks, notices.
     void Step(float dt);
@@ -88,7 +91,6 @@ private:
     friend class RigidBody;
     friend class Collider;
     friend class Joint;
-    friend class Physics;
     friend struct internal::World;
 
     enum class NoticeKind { CollisionEnter, TriggerEnter, TriggerExit };
@@ -116,8 +118,6 @@ private:
     void AddJoint(Joint& joint) { _joints.push_back(&joint); }
     void RemoveJoint(Joint& joint);
 
-    void SetIgnored(Collider& a, Collider& b, bool ignore);
-    bool IsIgnored(const Collider* a, const Collider* b) const;
     void ForgetIgnored(const Collider& collider);
     void OnLayerChanged(SceneObject& object);
 
@@ -138,6 +138,8 @@ private:
     // Raises the leaves of held pairs, at `at` in the notices; only those of `collider` if given.
     void LeaveHeldPairs(size_t at, const Collider* collider = nullptr);
     static Notice TriggerExit(Collider* a, Collider* b);
+    // Box2D took the joint with a body it destroyed.
+    static void ForgetBox2DJoint(Joint& joint);
 
     std::unique_ptr<internal::World> _internal;
     CollisionMatrix _matrix;

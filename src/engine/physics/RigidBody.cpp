@@ -210,7 +210,7 @@ void RigidBody::SyncFromTransform() {
     const glm::vec3 scale = t.LossyScale();
     if (scale != _scale) {
         _scale = scale;
-        ++_scaleEpoch;
+        ++_internal->scaleEpoch;
     }
     _writtenVersion = t.Version();
 }

@@ -76,7 +76,6 @@ protected:
 private:
     friend class PhysicsWorld;
     friend class Collider;
-    friend class Joint;
 
     // Compared bit for bit before every step: a few word compares instead of a float compare per
     // field. Writing the same value again is no change; neither is a NaN kept as it was.
@@ -113,7 +112,6 @@ private:
     void AttachCollider(Collider& collider);
     void DetachCollider(Collider& collider);
     void ForgetWorld();
-    uint64_t ScaleEpoch() const { return _scaleEpoch; }
 
     std::unique_ptr<internal::Body> _internal;
     PhysicsWorld* _world = nullptr;
@@ -123,7 +121,6 @@ private:
     bool _live = false;  // between OnEnable and OnDisable
     uint64_t _writtenVersion = UINT64_MAX;
     glm::vec3 _scale{1, 1, 1};
-    uint64_t _scaleEpoch = 0;
     bool _showingInterpolated = false;  // a draw offset is set on the transform
 
     float _thickness = 0;  // of the widest shape, in the body's frame

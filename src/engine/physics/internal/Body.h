@@ -1,6 +1,8 @@
 #pragma once
 #include <box2d/box2d.h>
 
+#include <cstdint>
+
 namespace ka::internal {
 
 // The Box2D side of a RigidBody: its Box2D body and the poses and velocities kept in Box2D's
@@ -14,6 +16,7 @@ struct Body {
     b2Vec2 movePosition{0, 0};
     b2Vec2 savedVelocity{0, 0};
     b2Vec2 frozenPosition{0, 0};
+    uint64_t scaleEpoch = 0;  // counts changes of the body's world scale: its joints rebuild
 };
 
 }  // namespace ka::internal

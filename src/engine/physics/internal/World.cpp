@@ -91,7 +91,7 @@ void World::EndContact(b2Contact* contact) {
 }
 
 void World::SayGoodbye(b2Joint* joint) {
-    if (auto* gone = reinterpret_cast<Joint*>(joint->GetUserData().pointer)) gone->Box2DJointGone();
+    if (auto* gone = reinterpret_cast<Joint*>(joint->GetUserData().pointer)) PhysicsWorld::ForgetBox2DJoint(*gone);
 }
 
 void World::SayGoodbye(b2Fixture*) {}
