@@ -79,9 +79,14 @@ TEST_F(SafetyNetTest, ABodyGoneToNoNumberIsPutBackAtRestAndNothingNearSeesIt) {
         SCOPED_TRACE(static_cast<int>(spoil));
         BuildMachine();
         const glm::vec2 before = base->GetComponent<RigidBody>()->Position();
+        const glm::vec2 topBefore = top->GetComponent<RigidBody>()->Position();
         SpoilInsideBox2D(*base, spoil);
         Run(1);
         ExpectAllFinite(engine);
+        // Put back, the box on top would be exactly where it was; it settles on by a hair instead.
+        if (spoil != Spoil::ForceInsideTheStep) {
+            EXPECT_NE(top->GetComponent<RigidBody>()->Position(), topBefore) << "a NaN handed in between steps reached the box on top";
+        }
         EXPECT_LT(glm::distance(base->GetComponent<RigidBody>()->Position(), before), 0.01f) << "back where it was";
         EXPECT_LT(glm::length(base->GetComponent<RigidBody>()->Velocity()), 0.5f) << "from rest";
         Run(60);
