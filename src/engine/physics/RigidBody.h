@@ -1,7 +1,7 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <memory>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -65,7 +65,7 @@ public:
     bool IsSleeping() const;
 
     // The Box2D side, for the physics classes and their tests (engine/physics/internal/Body.h).
-    internal::Body& Internal() const { return *_internal; }
+    internal::Body& Internal() const { return *reinterpret_cast<internal::Body*>(_internal); }
 
 protected:
     void Awake() override;
@@ -113,7 +113,9 @@ private:
     void DetachCollider(Collider& collider);
     void ForgetWorld();
 
-    std::unique_ptr<internal::Body> _internal;
+    // The Box2D side lives inside the component: the step reads it for every body, and one more
+    // allocation would be one more cache miss per body per step.
+    alignas(8) mutable std::byte _internal[96];
     PhysicsWorld* _world = nullptr;
     std::vector<Collider*> _colliders;
     Settings _applied{};

@@ -37,6 +37,7 @@ enum class Spoil { Velocity, Pose, ForceInsideTheStep };
 
 void SpoilInsideBox2D(SceneObject& object, Spoil spoil) {
     b2Body& body = Box2DOf(object);
+    body.SetAwake(true);  // the solver spoils only bodies it moves
     switch (spoil) {
         case Spoil::Velocity: body.SetLinearVelocity(b2Vec2(inf, nan)); break;
         case Spoil::Pose: body.SetTransform(b2Vec2(nan, 0), body.GetAngle()); break;
