@@ -20,6 +20,7 @@
 #include "engine/data/Instantiate.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/internal/World.h"
 #include "game/GameTypes.h"
 #include "game/bodies/RagdollItem.h"
 
@@ -144,7 +145,7 @@ void BM_Humans(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto wrapped = std::make_unique<EngineScene>(count);
-        auto raw = std::make_unique<RawScene>(wrapped->physics->Box2D());
+        auto raw = std::make_unique<RawScene>(wrapped->physics->Internal().box2d);
         state.ResumeTiming();
         for (int i = 0; i < StepsPerRound; ++i) {
             double rawTime = 0, balanceTime = 0, physicsTime = 0;

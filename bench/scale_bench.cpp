@@ -26,6 +26,7 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/physics/internal/World.h"
 #include "game/GameTypes.h"
 
 namespace {
@@ -163,14 +164,14 @@ struct Game {
 
     // Whether anything awake moves visibly: faster than three pixels a second.
     bool Moving() {
-        for (b2Body* b = runtime->Physics().Box2D().GetBodyList(); b; b = b->GetNext())
+        for (b2Body* b = runtime->Physics().Internal().box2d.GetBodyList(); b; b = b->GetNext())
             if (b->IsAwake() && (b->GetLinearVelocity().Length() > 0.1f || std::abs(b->GetAngularVelocity()) > 0.3f)) return true;
         return false;
     }
 
     int Awake() {
         int awake = 0;
-        for (b2Body* b = runtime->Physics().Box2D().GetBodyList(); b; b = b->GetNext())
+        for (b2Body* b = runtime->Physics().Internal().box2d.GetBodyList(); b; b = b->GetNext())
             awake += b->GetType() == b2_dynamicBody && b->IsAwake();
         return awake;
     }
@@ -186,8 +187,8 @@ void Compare(benchmark::State& state, Start start, bool withGadgets) {
         for (int i = 0; i < 60 * 30 && game.Awake() > 0; ++i) game.runtime->Loop().RunFrames(1);
     }
     bool ok = true;
-    std::unique_ptr<b2World> raw = Clone(game.runtime->Physics().Box2D(), ok);
-    std::unique_ptr<b2World> rawNoCcd = Clone(game.runtime->Physics().Box2D(), ok);
+    std::unique_ptr<b2World> raw = Clone(game.runtime->Physics().Internal().box2d, ok);
+    std::unique_ptr<b2World> rawNoCcd = Clone(game.runtime->Physics().Internal().box2d, ok);
     rawNoCcd->SetContinuousPhysics(false);
     if (!ok) {
         state.SkipWithError("the game's world holds a joint the clone does not know");

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <functional>
 #include <iostream>
 #include <vector>
 
@@ -93,10 +94,11 @@ Runtime::Runtime(const RuntimeOptions& options) : _options(options) {
     Mixer& mixer = engine.Emplace<Mixer>();
     engine.Emplace<KeyValueStore>(PlayerDataFolder(options));
     InputSystem& input = engine.Emplace<InputSystem>();
-    engine.Emplace<PhysicsWorld>();
+    PhysicsWorld& physics = engine.Emplace<PhysicsWorld>();
     Renderer& renderer = engine.Emplace<Renderer>(
         RendererOptions{.width = options.size.x, .height = options.size.y, .headless = options.headless,
                         .title = options.windowTitle, .drawOnDemand = true});
+    renderer.SetWorldOverlay(std::bind_front(&PhysicsWorld::DrawOutlines, &physics));
     input.SetScreenSize(glm::vec2(renderer.Size()));
     engine.Emplace<InputScreen>(input, renderer);
     Ui& ui = engine.Emplace<Ui>();

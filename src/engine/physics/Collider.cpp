@@ -9,20 +9,23 @@
 #include "engine/physics/PhysicsLimits.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/physics/internal/Body.h"
+#include "engine/physics/internal/Box2DMath.h"
+#include "engine/physics/internal/Shapes.h"
+#include "engine/physics/internal/World.h"
 
 namespace ka {
 namespace {
 // Box2D welds vertices closer than this; a shape thinner than it would have no area.
 constexpr float MinExtent = 0.5f * b2_linearSlop;
 
-bool Finite(b2Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
 // Whether Box2D can make a polygon of these corners: it welds corners closer than MinExtent and
 // aborts when what is left has no hull with area. Welds the same way, then measures the hull.
 bool HasArea(b2Vec2* points, int& count) {
     int kept = 0;
     for (int i = 0; i < count; ++i) {
-        if (!Finite(points[i])) return false;
+        if (!IsFinite(points[i])) return false;
         bool unique = true;
         for (int j = 0; j < kept && unique; ++j) unique = b2DistanceSquared(points[i], points[j]) >= MinExtent * MinExtent;
         if (unique) points[kept++] = points[i];
@@ -49,7 +52,40 @@ bool HasArea(b2Vec2* points, int& count) {
     for (int i = 0; i < n; ++i) area += b2Cross(hull[i] - hull[0], hull[(i + 1) % n] - hull[0]);
     return area * 0.5f > MinExtent * MinExtent;
 }
+
+// One fixture on the collider's body, of the material it was last built with.
+void AddFixture(Collider& owner, const b2Shape& shape, float friction, float bounciness, bool trigger) {
+    b2FixtureDef def;
+    def.shape = &shape;
+    def.friction = std::max(ka::Finite(friction), 0.0f);
+    def.restitution = std::max(ka::Finite(bounciness), 0.0f);
+    def.density = 0;  // the body sums its mass itself (RigidBody::UpdateMass), from the collider's density
+    def.isSensor = trigger;
+    def.userData.pointer = reinterpret_cast<uintptr_t>(&owner);
+    owner.Internal().fixtures.push_back(internal::BodyOf(owner)->CreateFixture(&def));
+}
+
+b2AABB ShapeBox(const Collider& collider) {
+    b2AABB box;
+    box.lowerBound.Set(b2_maxFloat, b2_maxFloat);
+    box.upperBound.Set(-b2_maxFloat, -b2_maxFloat);
+    const b2Transform& xf = internal::BodyOf(collider)->GetTransform();
+    for (const b2Fixture* f : collider.Internal().fixtures) {
+        const b2Shape* shape = f->GetShape();
+        for (int32 child = 0; child < shape->GetChildCount(); ++child) {
+            b2AABB piece;
+            shape->ComputeAABB(&piece, xf, child);
+            box.Combine(piece);
+        }
+    }
+    return box;
+}
 }  // namespace
+
+b2Body* internal::BodyOf(const Collider& collider) {
+    const RigidBody* body = collider.AttachedRigidBody();
+    return body ? body->Internal().box2d : collider.Internal().staticBody;
+}
 
 void Collider::Declare(Fields<Collider>& fields) {
     fields.Field("IsTrigger", &Collider::IsTrigger)
@@ -59,19 +95,8 @@ void Collider::Declare(Fields<Collider>& fields) {
         .Field("Density", &Collider::Density, limits::Mass);
 }
 
+Collider::Collider() : _internal(std::make_unique<internal::Shapes>()) {}
 Collider::~Collider() { Detach(); }
-
-void Collider::ShapeSink::Add(const b2Shape& shape) {
-    const Material& m = _owner._builtMaterial;
-    b2FixtureDef def;
-    def.shape = &shape;
-    def.friction = std::max(ka::Finite(m.friction), 0.0f);
-    def.restitution = std::max(ka::Finite(m.bounciness), 0.0f);
-    def.density = 0;  // the body sums its mass itself (RigidBody::UpdateMass), from m.density
-    def.isSensor = m.trigger;
-    def.userData.pointer = reinterpret_cast<uintptr_t>(&_owner);
-    _owner._fixtures.push_back(_owner.Body()->CreateFixture(&def));
-}
 
 void Collider::ShapeSink::Polygon(const glm::vec2* points, int count) {
     // A convex outline of more than Box2D's eight corners goes in as a fan of pieces.
@@ -84,7 +109,7 @@ void Collider::ShapeSink::Polygon(const glm::vec2* points, int count) {
         // Set() takes the convex hull, which also puts a mirrored outline back in Box2D's winding.
         b2PolygonShape shape;
         shape.Set(corners, n);
-        Add(shape);
+        AddFixture(_owner, shape, _owner._builtMaterial.friction, _owner._builtMaterial.bounciness, _owner._builtMaterial.trigger);
     }
 }
 
@@ -93,15 +118,13 @@ void Collider::ShapeSink::Circle(glm::vec2 center, float radius, bool scaleRadiu
     b2CircleShape shape;
     shape.m_p = ToB2(_toBody.Apply(center));
     shape.m_radius = std::abs(radius) * (scaleRadius ? std::max(scale.x, scale.y) : 1.0f);
-    if (!(shape.m_radius >= MinExtent) || !std::isfinite(shape.m_radius) || !Finite(shape.m_p)) return;
-    Add(shape);
+    if (!(shape.m_radius >= MinExtent) || !std::isfinite(shape.m_radius) || !IsFinite(shape.m_p)) return;
+    AddFixture(_owner, shape, _owner._builtMaterial.friction, _owner._builtMaterial.bounciness, _owner._builtMaterial.trigger);
 }
-
-b2Body* Collider::Body() const { return _rigidBody ? _rigidBody->Box2D() : _staticBody; }
 
 Affine2 Collider::ToBodyFrame() const {
     const glm::mat4& m = Object().GetTransform().LocalToWorld();
-    const b2Transform xf = Body()->GetTransform();
+    const b2Transform xf = internal::BodyOf(*this)->GetTransform();
     auto toBody = [&](glm::vec2 v) { return ToGlm(b2MulT(xf.q, ToB2(v))); };
     Affine2 a;
     a.x = toBody(glm::vec2(m[0]));
@@ -121,7 +144,7 @@ void Collider::Attach() {
     if (!_world) return;
     _world->AddCollider(*this);
     RigidBody* body = GetComponentInParent<RigidBody>();
-    AttachTo(body && body->Box2D() ? body : nullptr);
+    AttachTo(body && body->Internal().box2d ? body : nullptr);
 }
 
 void Collider::AttachTo(RigidBody* body) {
@@ -130,15 +153,15 @@ void Collider::AttachTo(RigidBody* body) {
     _rigidBody = body;
     if (_rigidBody) {
         _rigidBody->AttachCollider(*this);
-        if (_staticBody) {
-            _world->Box2D().DestroyBody(_staticBody);
-            _staticBody = nullptr;
+        if (_internal->staticBody) {
+            _world->Internal().box2d.DestroyBody(_internal->staticBody);
+            _internal->staticBody = nullptr;
         }
-    } else if (!_staticBody) {
+    } else if (!_internal->staticBody) {
         b2BodyDef def;
         def.type = b2_staticBody;
         def.userData.pointer = 0;
-        _staticBody = _world->Box2D().CreateBody(&def);
+        _internal->staticBody = _world->Internal().box2d.CreateBody(&def);
         PlaceStaticBody();
     }
     Rebuild();
@@ -149,25 +172,25 @@ void Collider::Detach() {
     DestroyFixtures();
     if (_rigidBody) _rigidBody->DetachCollider(*this);
     _rigidBody = nullptr;
-    if (_staticBody) _world->Box2D().DestroyBody(_staticBody);
-    _staticBody = nullptr;
+    if (_internal->staticBody) _world->Internal().box2d.DestroyBody(_internal->staticBody);
+    _internal->staticBody = nullptr;
     _world->RemoveCollider(*this);
     _world->DeliverNotices();
     _world = nullptr;
 }
 
 void Collider::ForgetWorld() {
-    _fixtures.clear();
-    _staticBody = nullptr;
+    _internal->fixtures.clear();
+    _internal->staticBody = nullptr;
     _rigidBody = nullptr;
     _world = nullptr;
 }
 
 void Collider::DestroyFixtures() {
-    if (_fixtures.empty()) return;
-    b2Body* body = Body();
-    for (b2Fixture* f : _fixtures) body->DestroyFixture(f);
-    _fixtures.clear();
+    if (_internal->fixtures.empty()) return;
+    b2Body* body = internal::BodyOf(*this);
+    for (b2Fixture* f : _internal->fixtures) body->DestroyFixture(f);
+    _internal->fixtures.clear();
     if (_rigidBody) _rigidBody->UpdateMass();
 }
 
@@ -178,23 +201,23 @@ void Collider::DropFixturesForRebuild() {
 }
 
 void Collider::WakeTouching() {
-    for (b2ContactEdge* edge = _staticBody->GetContactList(); edge; edge = edge->next) edge->other->SetAwake(true);
+    for (b2ContactEdge* edge = _internal->staticBody->GetContactList(); edge; edge = edge->next) edge->other->SetAwake(true);
 }
 
 void Collider::WakeOverlapping() {
-    if (_fixtures.empty()) return;
+    if (_internal->fixtures.empty()) return;
     struct Waker : b2QueryCallback {
         bool ReportFixture(b2Fixture* fixture) override {
             fixture->GetBody()->SetAwake(true);
             return true;
         }
     } waker;
-    _world->Box2D().QueryAABB(&waker, ShapeBox());
+    _world->Internal().box2d.QueryAABB(&waker, ShapeBox(*this));
 }
 
 void Collider::PlaceStaticBody() {
     const Transform& t = Object().GetTransform();
-    _staticBody->SetTransform(ToB2(t.Position2D()), ToRadians(t.Angle()));
+    _internal->staticBody->SetTransform(ToB2(t.Position2D()), ToRadians(t.Angle()));
 }
 
 void Collider::Rebuild() {
@@ -208,16 +231,16 @@ void Collider::Rebuild() {
     ShapeSink sink(*this, frame);
     BuildShapes(sink);
     if (_rigidBody) _rigidBody->UpdateMass();
-    if (_staticBody) WakeOverlapping();
+    if (_internal->staticBody) WakeOverlapping();
     _syncedVersion = Object().GetTransform().Version();
 }
 
 void Collider::Refilter() {
     // Box2D's own filter bits are 16 wide, too few for 32 layers: the world's contact filter
     // reads the layers instead, and this asks it again about every pair.
-    for (b2Fixture* f : _fixtures) f->Refilter();
+    for (b2Fixture* f : _internal->fixtures) f->Refilter();
     // A sleeping body would not notice that a pair it rests on is gone (or back).
-    if (!_fixtures.empty()) Body()->SetAwake(true);
+    if (!_internal->fixtures.empty()) internal::BodyOf(*this)->SetAwake(true);
 }
 
 void Collider::MarkSynced() { _syncedVersion = Object().GetTransform().Version(); }
@@ -226,12 +249,12 @@ void Collider::SyncFromTransform() {
     const uint64_t version = Object().GetTransform().Version();
     const bool fieldsChanged = !(CurrentMaterial() == _builtMaterial) || ShapeChanged();
     if (version == _syncedVersion && !fieldsChanged) return;
-    if (_staticBody) {
+    if (_internal->staticBody) {
         WakeTouching();
         PlaceStaticBody();
     }
     if (fieldsChanged || !ToBodyFrame().Near(_builtFrame)) Rebuild();
-    else if (_staticBody) WakeOverlapping();
+    else if (_internal->staticBody) WakeOverlapping();
     _syncedVersion = version;
 }
 
@@ -239,33 +262,17 @@ void Collider::CatchUp() const {
     if (_world) _world->SyncTransforms();
 }
 
-b2AABB Collider::ShapeBox() const {
-    b2AABB box;
-    box.lowerBound.Set(b2_maxFloat, b2_maxFloat);
-    box.upperBound.Set(-b2_maxFloat, -b2_maxFloat);
-    const b2Transform& xf = Body()->GetTransform();
-    for (const b2Fixture* f : _fixtures) {
-        const b2Shape* shape = f->GetShape();
-        for (int32 child = 0; child < shape->GetChildCount(); ++child) {
-            b2AABB piece;
-            shape->ComputeAABB(&piece, xf, child);
-            box.Combine(piece);
-        }
-    }
-    return box;
-}
-
 Bounds2D Collider::Bounds() const {
     CatchUp();
     const glm::vec2 here = Object().GetTransform().Position2D();
-    if (_fixtures.empty()) return {here, here};
-    const b2AABB box = ShapeBox();
+    if (_internal->fixtures.empty()) return {here, here};
+    const b2AABB box = ShapeBox(*this);
     return {ToGlm(box.lowerBound), ToGlm(box.upperBound)};
 }
 
 bool Collider::OverlapPoint(glm::vec2 worldPoint) const {
     CatchUp();
-    return std::any_of(_fixtures.begin(), _fixtures.end(), [&](const b2Fixture* f) { return f->TestPoint(ToB2(worldPoint)); });
+    return std::any_of(_internal->fixtures.begin(), _internal->fixtures.end(), [&](const b2Fixture* f) { return f->TestPoint(ToB2(worldPoint)); });
 }
 
 }  // namespace ka

@@ -1,8 +1,7 @@
 #pragma once
-#include <box2d/box2d.h>
-
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -14,6 +13,9 @@ namespace ka {
 
 class PhysicsWorld;
 class RigidBody;
+namespace internal {
+struct Shapes;
+}
 
 struct Bounds2D {
     glm::vec2 Min{0, 0};
@@ -34,6 +36,7 @@ public:
     float Density = 1;
 
     static void Declare(Fields<Collider>& fields);
+    Collider();
     ~Collider() override;
 
     RigidBody* AttachedRigidBody() const { return _rigidBody; }
@@ -41,7 +44,8 @@ public:
     // Both see fields and transforms changed since the last step.
     Bounds2D Bounds() const;
     bool OverlapPoint(glm::vec2 worldPoint) const;
-    const std::vector<b2Fixture*>& Fixtures() const { return _fixtures; }
+    // The Box2D side, for the physics classes and their tests (engine/physics/internal/Shapes.h).
+    internal::Shapes& Internal() const { return *_internal; }
 
 protected:
     // Receives the shapes in the collider's local space; they land in the body's frame.
@@ -54,7 +58,6 @@ protected:
         glm::vec2 Scale() const { return {glm::length(_toBody.x), glm::length(_toBody.y)}; }
 
     private:
-        void Add(const b2Shape& shape);
         Collider& _owner;
         const Affine2& _toBody;
     };
@@ -71,7 +74,6 @@ protected:
 private:
     friend class PhysicsWorld;
     friend class RigidBody;
-    friend class Physics;
 
     // Compared bit for bit before every step, like the body's settings.
     struct Material {
@@ -95,11 +97,9 @@ private:
     // shapes reach (they may be in) are woken.
     void WakeTouching();
     void WakeOverlapping();
-    b2AABB ShapeBox() const;
     void SyncFromTransform();
     void Refilter();
     void PlaceStaticBody();
-    b2Body* Body() const;
     Affine2 ToBodyFrame() const;
     void ForgetWorld();
     void MarkSynced();
@@ -107,8 +107,7 @@ private:
 
     PhysicsWorld* _world = nullptr;
     RigidBody* _rigidBody = nullptr;
-    b2Body* _staticBody = nullptr;  // only while no rigid body is above
-    std::vector<b2Fixture*> _fixtures;
+    std::unique_ptr<internal::Shapes> _internal;
     Material _builtMaterial{};
     Affine2 _builtFrame{};
     uint64_t _syncedVersion = UINT64_MAX;

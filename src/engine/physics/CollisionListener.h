@@ -32,21 +32,13 @@ struct Collision2D {
 
 // Components that want to hear about contacts inherit this as well as Component. Notices arrive
 // after the physics step, on every enabled component of the collider's object and of its body's
-// object.
+// object. A world writes down only the contacts of pairs with a listener on one side.
 class CollisionListener {
 public:
-    CollisionListener() { ++_count; }
-    CollisionListener(const CollisionListener&) : CollisionListener() {}
-    CollisionListener& operator=(const CollisionListener&) = default;
-    virtual ~CollisionListener() { --_count; }
-    // With none about, the world need not write down contacts for anyone.
-    static bool AnyExist() { return _count > 0; }
+    virtual ~CollisionListener() = default;
     virtual void OnCollisionEnter2D(const Collision2D& /*collision*/) {}
     virtual void OnTriggerEnter2D(Collider& /*other*/) {}
     virtual void OnTriggerExit2D(Collider& /*other*/) {}
-
-private:
-    static inline int _count = 0;
 };
 
 }  // namespace ka

@@ -1,5 +1,6 @@
 #include "engine/physics/DistanceJoint.h"
 #include "engine/core/Register.h"
+#include "engine/physics/internal/Joint.h"
 
 #include "engine/physics/PhysicsLimits.h"
 
@@ -11,19 +12,19 @@ void DistanceJoint::Declare(Fields<DistanceJoint>& fields) {
         .Field("MaxDistanceOnly", &DistanceJoint::MaxDistanceOnly);
 }
 
-b2Joint* DistanceJoint::Create(b2World& world, const Frame& frame) {
+internal::JointHandle* DistanceJoint::Create(const internal::JointFrame& frame) {
     b2DistanceJointDef def;
-    Fill(def, frame);
+    internal::Fill(def, frame, *this);
     def.localAnchorA = frame.a->GetLocalPoint(frame.anchorA);
     def.localAnchorB = frame.b->GetLocalPoint(frame.anchorB);
     def.length = ConfiguredDistance(AutoConfigureDistance, Distance, frame);
     def.minLength = MaxDistanceOnly ? 0 : def.length;
     def.maxLength = def.length;
-    return world.CreateJoint(&def);
+    return internal::Handle(frame.world.CreateJoint(&def));
 }
 
 void DistanceJoint::Push() {
-    auto* joint = static_cast<b2DistanceJoint*>(_joint);
+    auto* joint = internal::Box2D<b2DistanceJoint>(_joint);
     // With no stiffness and min below max, Box2D solves only the limits: a rope.
     if (joint->GetMaxLength() != Distance) joint->SetMaxLength(Distance);
     if (joint->GetLength() != Distance) joint->SetLength(Distance);

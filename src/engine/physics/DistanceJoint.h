@@ -1,4 +1,6 @@
 #pragma once
+#include <cmath>
+
 #include "engine/physics/Joint.h"
 
 namespace ka {
@@ -13,8 +15,9 @@ public:
     static void Declare(Fields<DistanceJoint>& fields);
 
 protected:
-    b2Joint* Create(b2World& world, const Frame& frame) override;
+    internal::JointHandle* Create(const internal::JointFrame& frame) override;
     void Push() override;
+    bool SettingsFinite() const override { return std::isfinite(Distance); }
 };
 
 }  // namespace ka

@@ -1,5 +1,6 @@
 #include "engine/physics/FixedJoint.h"
 #include "engine/core/Register.h"
+#include "engine/physics/internal/Joint.h"
 
 #include "engine/physics/PhysicsLimits.h"
 
@@ -10,19 +11,19 @@ void FixedJoint::Declare(Fields<FixedJoint>& fields) {
         .Field("DampingRatio", &FixedJoint::DampingRatio, limits::Factor);
 }
 
-b2Joint* FixedJoint::Create(b2World& world, const Frame& frame) {
+internal::JointHandle* FixedJoint::Create(const internal::JointFrame& frame) {
     if (!_referenceConfigured) _referenceAngle = frame.b->GetAngle() - frame.a->GetAngle();
     _referenceConfigured = true;
     b2WeldJointDef def;
-    Fill(def, frame);
+    internal::Fill(def, frame, *this);
     def.localAnchorA = frame.a->GetLocalPoint(frame.anchorA);
     def.localAnchorB = frame.b->GetLocalPoint(frame.anchorB);
     def.referenceAngle = _referenceAngle;
-    return world.CreateJoint(&def);
+    return internal::Handle(frame.world.CreateJoint(&def));
 }
 
 void FixedJoint::Push() {
-    auto* joint = static_cast<b2WeldJoint*>(_joint);
+    auto* joint = internal::Box2D<b2WeldJoint>(_joint);
     float stiffness = 0, damping = 0;
     if (Frequency > 0) b2AngularStiffness(stiffness, damping, Frequency, DampingRatio, joint->GetBodyA(), joint->GetBodyB());
     joint->SetStiffness(stiffness);

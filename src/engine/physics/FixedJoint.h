@@ -11,7 +11,7 @@ public:
     static void Declare(Fields<FixedJoint>& fields);
 
 protected:
-    b2Joint* Create(b2World& world, const Frame& frame) override;
+    internal::JointHandle* Create(const internal::JointFrame& frame) override;
     void Push() override;
 
 private:

@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "engine/core/Register.h"
+#include "engine/physics/internal/Joint.h"
 #include "engine/physics/PhysicsLimits.h"
-#include "engine/physics/PhysicsMath.h"
+#include "engine/physics/internal/Box2DMath.h"
 
 namespace ka {
 
@@ -22,18 +23,18 @@ void HingeJoint::Declare(Fields<HingeJoint>& fields) {
         });
 }
 
-b2Joint* HingeJoint::Create(b2World& world, const Frame& frame) {
+internal::JointHandle* HingeJoint::Create(const internal::JointFrame& frame) {
     if (AutoConfigureReferenceAngle && !_referenceConfigured)
         ReferenceAngle = ToDegrees(frame.b->GetAngle() - frame.a->GetAngle());
     _referenceConfigured = true;
     _mirrored = frame.mirrored;
     _hasPushed = false;  // a new Box2D joint has Box2D's defaults
     b2RevoluteJointDef def;
-    Fill(def, frame);
+    internal::Fill(def, frame, *this);
     def.localAnchorA = frame.a->GetLocalPoint(frame.anchorA);
     def.localAnchorB = frame.b->GetLocalPoint(frame.anchorB);
     def.referenceAngle = ToRadians(ReferenceAngle);
-    return world.CreateJoint(&def);
+    return internal::Handle(frame.world.CreateJoint(&def));
 }
 
 void HingeJoint::Push() {
@@ -43,7 +44,7 @@ void HingeJoint::Push() {
     const Pushed now{UseLimits, UseMotor, ToRadians(_mirrored ? -upper : lower), ToRadians(_mirrored ? -lower : upper),
                      ToRadians(Finite(MotorSpeed)), Finite(MaxMotorTorque)};
     if (_hasPushed && now == _pushed) return;
-    auto* joint = static_cast<b2RevoluteJoint*>(_joint);
+    auto* joint = internal::Box2D<b2RevoluteJoint>(_joint);
     joint->EnableLimit(now.useLimits);
     if (joint->GetLowerLimit() != now.lower || joint->GetUpperLimit() != now.upper) joint->SetLimits(now.lower, now.upper);
     joint->EnableMotor(now.useMotor);
@@ -54,11 +55,11 @@ void HingeJoint::Push() {
 }
 
 float HingeJoint::JointAngle() const {
-    return _joint ? ToDegrees(static_cast<b2RevoluteJoint*>(_joint)->GetJointAngle()) : 0;
+    return _joint ? ToDegrees(internal::Box2D<b2RevoluteJoint>(_joint)->GetJointAngle()) : 0;
 }
 
 float HingeJoint::JointSpeed() const {
-    return _joint ? ToDegrees(static_cast<b2RevoluteJoint*>(_joint)->GetJointSpeed()) : 0;
+    return _joint ? ToDegrees(internal::Box2D<b2RevoluteJoint>(_joint)->GetJointSpeed()) : 0;
 }
 
 }  // namespace ka

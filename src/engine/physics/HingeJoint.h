@@ -21,7 +21,7 @@ public:
     float JointSpeed() const;  // degrees per second
 
 protected:
-    b2Joint* Create(b2World& world, const Frame& frame) override;
+    internal::JointHandle* Create(const internal::JointFrame& frame) override;
     void Push() override;
 
 private:

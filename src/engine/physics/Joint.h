@@ -1,6 +1,4 @@
 #pragma once
-#include <box2d/box2d.h>
-
 #include <cstdint>
 #include <limits>
 
@@ -12,12 +10,18 @@ namespace ka {
 
 class PhysicsWorld;
 class RigidBody;
+namespace internal {
+struct JointFrame;
+struct JointHandle;
+}
 
 // A joint between the body of its object (the first body) and ConnectedBody (null: the world).
 // It is built at the first step after it is switched on, so fields set right after AddComponent
 // count; Rebuild() applies later changes to the fields read at build time. Anchors are in each
 // object's local units, so a change of scale moves them with the shapes. Past BreakForce or
 // BreakTorque after a step the joint is removed: it switches off and every Ref to it reads null.
+// One whose anchors come out as no number (a NaN, an infinity) is not made, and logged once;
+// Rebuild() tries again.
 class Joint : public Component {
 public:
     Ref<RigidBody> ConnectedBody;
@@ -37,24 +41,20 @@ public:
     float ReactionTorque() const;
     bool IsBroken() const { return _broken; }
     void Rebuild();
-    b2Joint* Box2D() const { return _joint; }
+    // The Box2D side, for the physics classes and their tests (engine/physics/internal/Joint.h).
+    internal::JointHandle* Internal() const { return _joint; }
 
 protected:
-    struct Frame {
-        b2Body* a;
-        b2Body* b;
-        b2Vec2 anchorA;  // world points
-        b2Vec2 anchorB;
-        bool mirrored;   // this object's scale mirrors, so its turns read the other way
-    };
-    virtual b2Joint* Create(b2World& world, const Frame& frame) = 0;
+    // Each type's own Box2D joint between the frame's bodies (null: none could be made).
+    virtual internal::JointHandle* Create(const internal::JointFrame& frame) = 0;
     // Copies the fields that may change while the joint lives; called before every step.
     virtual void Push() {}
-    // Fills what every joint definition shares.
-    void Fill(b2JointDef& def, const Frame& frame) const;
+    // Whether the type's own lengths and targets are numbers: a joint with one that is not is
+    // refused when it would be built.
+    virtual bool SettingsFinite() const { return true; }
     // The distance at the first build when asked to, kept for every rebuild after.
-    float ConfiguredDistance(bool automatic, float& distance, const Frame& frame);
-    b2Joint* _joint = nullptr;
+    float ConfiguredDistance(bool automatic, float& distance, const internal::JointFrame& frame);
+    internal::JointHandle* _joint = nullptr;
 
     void OnEnable() override;
     void OnDisable() override;
@@ -79,6 +79,7 @@ private:
     bool _anchorConfigured = false;
     bool _distanceConfigured = false;
     bool _broken = false;
+    bool _refusalLogged = false;
     bool _ownIsSecond = false;
 };
 

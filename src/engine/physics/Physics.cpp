@@ -6,15 +6,20 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider.h"
-#include "engine/physics/PhysicsMath.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/internal/Box2DMath.h"
+#include "engine/physics/internal/World.h"
 
 namespace ka {
 namespace {
+using internal::ColliderOf;
+
 // Box2D wants an end point; farther than any map reaches.
 constexpr float FarAway = 1e5f;
+// A shape larger than this covers every world already; beyond it Box2D's sums overflow.
+constexpr float LargestQuery = 4 * WorldExtent;
 
-Collider* ColliderOf(b2Fixture* fixture) { return reinterpret_cast<Collider*>(fixture->GetUserData().pointer); }
+bool IsFinite(glm::vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
 bool InMask(const Collider* c, int mask) {
     return c && ((static_cast<uint32_t>(mask) >> c->Object().Layer()) & 1u);
@@ -77,11 +82,16 @@ std::vector<Collider*> Overlap(PhysicsWorld* target, const b2Shape* shape, b2Tra
     if (shape) shape->ComputeAABB(&box, xf, 0);
     else box.lowerBound = box.upperBound = point;
     OverlapCollector collector(mask, shape, xf, point, first);
-    world->Box2D().QueryAABB(&collector, box);
+    world->Internal().box2d.QueryAABB(&collector, box);
     return std::move(collector.found);
 }
 
+// Questions with no number in them (a NaN or an infinity from a body gone wrong) find nothing:
+// Box2D would abort on them, or answer from wherever the NaN lands.
 std::vector<RaycastHit2D> Cast(PhysicsWorld* target, glm::vec2 origin, glm::vec2 direction, float distance, int mask, bool all) {
+    if (!IsFinite(origin) || !IsFinite(direction) || std::isnan(distance) || distance == -Physics::Unlimited) return {};
+    // A direction so long that its length overflows is a direction all the same.
+    if (!std::isfinite(glm::length(direction))) direction /= std::max(std::abs(direction.x), std::abs(direction.y));
     const float length = glm::length(direction);
     if (length < 1e-6f || distance <= 0) {
         std::vector<RaycastHit2D> hits;
@@ -94,8 +104,11 @@ std::vector<RaycastHit2D> Cast(PhysicsWorld* target, glm::vec2 origin, glm::vec2
     const bool unlimited = !std::isfinite(distance);
     const float reach = unlimited ? FarAway : distance;
     const glm::vec2 end = origin + direction / length * reach;
+    // An origin so far out that the reach is lost in its rounding leaves no ray for Box2D to cast.
+    const glm::vec2 ray = end - origin;
+    if (!IsFinite(end) || !(ray.x * ray.x + ray.y * ray.y > 0)) return {};
     RayCollector collector(mask, all, reach);
-    world->Box2D().RayCast(&collector, ToB2(origin), ToB2(end));
+    world->Internal().box2d.RayCast(&collector, ToB2(origin), ToB2(end));
     if (unlimited)
         for (RaycastHit2D& hit : collector.hits) hit.Fraction = 0;
     std::sort(collector.hits.begin(), collector.hits.end(),
@@ -117,31 +130,36 @@ std::vector<RaycastHit2D> Physics::RaycastAll(glm::vec2 origin, glm::vec2 direct
 }
 
 Collider* Physics::OverlapPoint(glm::vec2 point, int layerMask) const {
+    if (!IsFinite(point)) return nullptr;
     std::vector<Collider*> found = Overlap(_world, nullptr, b2Transform(), ToB2(point), layerMask, true);
     return found.empty() ? nullptr : found.front();
 }
 
 std::vector<Collider*> Physics::OverlapPointAll(glm::vec2 point, int layerMask) const {
+    if (!IsFinite(point)) return {};
     return Overlap(_world, nullptr, b2Transform(), ToB2(point), layerMask, false);
 }
 
 Collider* Physics::OverlapCircle(glm::vec2 center, float radius, int layerMask) const {
+    if (!IsFinite(center) || !std::isfinite(radius)) return nullptr;
     b2CircleShape circle;
-    circle.m_radius = std::max(radius, 0.0f);
+    circle.m_radius = std::clamp(radius, 0.0f, LargestQuery);
     b2Transform xf(ToB2(center), b2Rot(0));
     std::vector<Collider*> found = Overlap(_world, &circle, xf, xf.p, layerMask, true);
     return found.empty() ? nullptr : found.front();
 }
 
 std::vector<Collider*> Physics::OverlapCircleAll(glm::vec2 center, float radius, int layerMask) const {
+    if (!IsFinite(center) || !std::isfinite(radius)) return {};
     b2CircleShape circle;
-    circle.m_radius = std::max(radius, 0.0f);
+    circle.m_radius = std::clamp(radius, 0.0f, LargestQuery);
     b2Transform xf(ToB2(center), b2Rot(0));
     return Overlap(_world, &circle, xf, xf.p, layerMask, false);
 }
 
 std::vector<Collider*> Physics::OverlapBox(glm::vec2 center, glm::vec2 size, float angleDegrees, int layerMask) const {
-    const glm::vec2 half = glm::max(glm::abs(size) * 0.5f, glm::vec2(b2_linearSlop));
+    if (!IsFinite(center) || !IsFinite(size) || !std::isfinite(angleDegrees)) return {};
+    const glm::vec2 half = glm::clamp(glm::abs(size) * 0.5f, glm::vec2(b2_linearSlop), glm::vec2(LargestQuery));
     b2PolygonShape box;
     box.SetAsBox(half.x, half.y);
     b2Transform xf(ToB2(center), b2Rot(ToRadians(angleDegrees)));

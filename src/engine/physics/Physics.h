@@ -24,7 +24,8 @@ class PhysicsWorld;
 
 // Questions to an engine's physics world: Physics(Context()).Raycast(...). Masks are layer bits
 // (Layers::Bit). Triggers are found like any other collider; switched-off colliders are not.
-// Transforms moved by hand are taken into account, even while the world stands still.
+// Transforms moved by hand are taken into account, even while the world stands still. A question
+// with no number in it (a NaN or an infinity for a point, direction, size or angle) finds nothing.
 class Physics {
 public:
     explicit Physics(const Engine& engine);

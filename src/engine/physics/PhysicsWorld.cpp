@@ -4,25 +4,19 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
 #include "engine/data/PhysicsSettings.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Joint.h"
-#include "engine/physics/PhysicsMath.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/physics/internal/Body.h"
+#include "engine/physics/internal/Box2DMath.h"
+#include "engine/physics/internal/World.h"
 
 namespace ka {
-namespace {
-Collider* ColliderOf(b2Fixture* fixture) { return reinterpret_cast<Collider*>(fixture->GetUserData().pointer); }
-}  // namespace
 
 PhysicsWorld::PhysicsWorld(Engine& engine)
-    : Subsystem(FrameOrder::Physics), _world(std::make_unique<b2World>(b2Vec2(0, -9.81f))), _engine(engine) {
-    _world->SetContactListener(this);
-    _world->SetContactFilter(this);
-    _world->SetDestructionListener(this);
-    _world->SetDebugDraw(&_debugGeometry);
-    b2BodyDef ground;
-    _ground = _world->CreateBody(&ground);
+    : Subsystem(FrameOrder::Physics), _internal(std::make_unique<internal::World>(*this)), _engine(engine) {
     // The matrix speaks of layers by name: the world brings the names of the same file to its engine.
     const auto settings = engine.Assets().Load<PhysicsSettings>(PhysicsSettings::File);
     engine.SetLayerNames(settings->layers);
@@ -37,12 +31,13 @@ PhysicsWorld::~PhysicsWorld() {
     for (RigidBody* b : _bodies) b->ForgetWorld();
     for (Collider* c : _colliders) c->ForgetWorld();
     for (Joint* j : _joints) j->ForgetWorld();
-    _world->SetDestructionListener(nullptr);
-    _world->SetContactListener(nullptr);
 }
 
-glm::vec2 PhysicsWorld::Gravity() const { return ToGlm(_world->GetGravity()); }
-void PhysicsWorld::SetGravity(glm::vec2 gravity) { _world->SetGravity(ToB2(gravity)); }
+glm::vec2 PhysicsWorld::Gravity() const { return ToGlm(_internal->box2d.GetGravity()); }
+void PhysicsWorld::SetGravity(glm::vec2 gravity) {
+    if (IsFinite(ToB2(gravity))) _internal->box2d.SetGravity(ToB2(gravity));  // no number would spoil every body
+}
+bool PhysicsWorld::IsStepping() const { return _internal->box2d.IsLocked(); }
 
 void PhysicsWorld::SetIterations(int velocity, int position) {
     _velocityIterations = std::max(1, velocity);
@@ -78,19 +73,22 @@ void PhysicsWorld::Step(float dt) {
     for (RigidBody* b : _bodies) {
         b->SyncFromTransform();
         continuous |= b->BeforeStep(dt);
-        awake += b->_body->IsAwake();
+        awake += b->Internal().box2d->IsAwake();
     }
     SyncCollidersAndJoints();
     // Box2D's continuous pass walks every contact again for each time of impact it finds, which
     // for a large pile costs more than the solver. A scene of a few dozen moving bodies keeps it
     // everywhere, as Box2D has it; past that it runs only in steps where a bullet or a jointed
     // body moves.
-    _world->SetContinuousPhysics(continuous || awake <= FullContinuousUpTo);
+    _internal->box2d.SetContinuousPhysics(continuous || awake <= FullContinuousUpTo);
     // The leaves of rebuilt shapes happened before the step, so they come before its notices.
     const size_t stepNotices = _notices.size();
-    _world->Step(dt, _velocityIterations, _positionIterations);
+    _internal->box2d.Step(dt, _velocityIterations, _positionIterations);
     LeaveHeldPairs(stepNotices);
-    for (RigidBody* b : _bodies) b->AfterStep(dt);
+    _lost.clear();
+    for (RigidBody* b : _bodies)
+        if (b->AfterStep(dt)) _lost.emplace_back(b);
+    LoseBodies();
     if (++_stepsSinceSleepWalk >= SleepWalkInterval) SleepStillIslands();
     BreakJoints(dt);
     DeliverNotices();
@@ -113,7 +111,7 @@ void PhysicsWorld::SleepStillIslands() {
             RigidBody* b = _islandStack.back();
             _islandStack.pop_back();
             _island.push_back(b);
-            still = still && (b->ReadyToSleep() || !b->_body->IsAwake());
+            still = still && (b->ReadyToSleep() || !b->Internal().box2d->IsAwake());
             auto reach = [&](b2Body* other) {
                 if (other->GetType() == b2_staticBody) return;
                 if (other->GetType() == b2_kinematicBody) {
@@ -126,14 +124,26 @@ void PhysicsWorld::SleepStillIslands() {
                 body->_islandWalk = _islandWalk;
                 _islandStack.push_back(body);
             };
-            for (b2ContactEdge* e = b->_body->GetContactList(); e; e = e->next) {
+            for (b2ContactEdge* e = b->Internal().box2d->GetContactList(); e; e = e->next) {
                 const b2Contact* c = e->contact;
                 if (c->IsTouching() && c->IsEnabled() && !c->GetFixtureA()->IsSensor() && !c->GetFixtureB()->IsSensor()) reach(e->other);
             }
-            for (b2JointEdge* e = b->_body->GetJointList(); e; e = e->next) reach(e->other);
+            for (b2JointEdge* e = b->Internal().box2d->GetJointList(); e; e = e->next) reach(e->other);
         }
         if (!still) continue;
-        for (RigidBody* b : _island) b->_body->SetAwake(false);
+        for (RigidBody* b : _island) b->Internal().box2d->SetAwake(false);
+    }
+}
+
+// Handed on after the pass over the bodies, as a listener may remove objects. A body nobody takes
+// is switched off, so that it stays where it was put back and touches nothing.
+void PhysicsWorld::LoseBodies() {
+    for (const Ref<RigidBody>& body : _lost) {
+        if (!body) continue;
+        LogWarning("physics: \"" + body->Object().Path() + "\" kept going to no number and was " +
+                   (BodyLost.Count() > 0 ? "handed on to be removed" : "switched off"));
+        if (BodyLost.Count() > 0) BodyLost.Invoke(body->Object());
+        else body->Simulated = false;
     }
 }
 
@@ -155,10 +165,18 @@ void PhysicsWorld::LateUpdate() {
 }
 
 void PhysicsWorld::Render() {
-    _debugGeometry.Clear();
+    _internal->debugGeometry.Clear();
     if (!_debugDraw) return;
     SyncTransforms();
-    _world->DebugDraw();
+    _internal->box2d.DebugDraw();
+}
+
+const std::vector<DebugLine>& PhysicsWorld::DebugLines() const { return _internal->debugGeometry.Lines(); }
+
+void PhysicsWorld::DrawOutlines(bool asked, const std::function<void(glm::vec2 a, glm::vec2 b, Color tint)>& line) {
+    if (asked) SetDebugDraw(true);
+    if (!_debugDraw) return;
+    for (const DebugLine& l : DebugLines()) line(l.A, l.B, l.Tint);
 }
 
 void PhysicsWorld::BreakJoints(float dt) {
@@ -173,14 +191,6 @@ void PhysicsWorld::BreakJoints(float dt) {
 }
 
 // --- filtering ---
-
-bool PhysicsWorld::ShouldCollide(b2Fixture* a, b2Fixture* b) {
-    const Collider* ca = ColliderOf(a);
-    const Collider* cb = ColliderOf(b);
-    if (!ca || !cb) return true;
-    if (!_matrix.Meets(ca->Object().Layer(), cb->Object().Layer())) return false;
-    return _ignored.empty() || !IsIgnored(ca, cb);
-}
 
 bool PhysicsWorld::IsIgnored(const Collider* a, const Collider* b) const {
     return std::any_of(_ignored.begin(), _ignored.end(), [&](const IgnoredPair& p) {
@@ -226,6 +236,26 @@ bool PhysicsWorld::CountPair(Collider* a, Collider* b, bool trigger, int delta, 
     return true;
 }
 
+namespace {
+bool HasListener(const SceneObject& object) {
+    const auto& components = object.Components();
+    return std::any_of(components.begin(), components.end(),
+                       [](const auto& c) { return dynamic_cast<const CollisionListener*>(c.get()) != nullptr; });
+}
+
+// Notices reach the components of the collider's object and of its body's object.
+bool SideHeard(const Collider& collider) {
+    const RigidBody* body = collider.AttachedRigidBody();
+    return HasListener(collider.Object()) || (body && &body->Object() != &collider.Object() && HasListener(body->Object()));
+}
+}  // namespace
+
+// Asked of each pair as it begins or ends, so that one world's listeners make no other world
+// write down contacts; a world without listeners writes down none.
+bool PhysicsWorld::Heard(const Collider& a, const Collider& b) { return SideHeard(a) || SideHeard(b); }
+
+void PhysicsWorld::ForgetBox2DJoint(Joint& joint) { joint.Box2DJointGone(); }
+
 PhysicsWorld::Notice PhysicsWorld::TriggerExit(Collider* a, Collider* b) {
     Notice n{NoticeKind::TriggerExit, {}};
     n.collision.ThisCollider = a;
@@ -234,75 +264,12 @@ PhysicsWorld::Notice PhysicsWorld::TriggerExit(Collider* a, Collider* b) {
 }
 
 void PhysicsWorld::LeaveHeldPairs(size_t at, const Collider* collider) {
-    const bool tell = CollisionListener::AnyExist();
     std::erase_if(_pairs, [&](const Pair& p) {
         if (p.touching > 0 || (collider && p.a != collider && p.b != collider)) return false;
-        if (tell) _notices.insert(_notices.begin() + static_cast<std::ptrdiff_t>(at++), TriggerExit(p.a, p.b));
+        if (Heard(*p.a, *p.b)) _notices.insert(_notices.begin() + static_cast<std::ptrdiff_t>(at++), TriggerExit(p.a, p.b));
         return true;
     });
 }
-
-void PhysicsWorld::BeginContact(b2Contact* contact) {
-    b2Fixture* fa = contact->GetFixtureA();
-    b2Fixture* fb = contact->GetFixtureB();
-    Collider* ca = ColliderOf(fa);
-    Collider* cb = ColliderOf(fb);
-    if (!ca || !cb) return;
-    const bool trigger = fa->IsSensor() || fb->IsSensor();
-    // A pair of one-fixture colliders has at most one contact; others are counted.
-    const bool counted = trigger || ca->Fixtures().size() > 1 || cb->Fixtures().size() > 1;
-    if (counted && !CountPair(ca, cb, trigger, 1)) return;
-    if (!CollisionListener::AnyExist()) return;
-
-    Notice n{trigger ? NoticeKind::TriggerEnter : NoticeKind::CollisionEnter, {}};
-    Collision2D& c = n.collision;
-    c.ThisCollider = ca;
-    c.OtherCollider = cb;
-    c.ThisBody = ca->AttachedRigidBody();
-    c.OtherBody = cb->AttachedRigidBody();
-    if (!trigger) {
-        b2WorldManifold world;
-        contact->GetWorldManifold(&world);
-        c.Normal = ToGlm(world.normal);
-        c.PointCount = contact->GetManifold()->pointCount;
-        for (int i = 0; i < c.PointCount; ++i) c.Points[static_cast<size_t>(i)] = {ToGlm(world.points[i]), world.separations[i]};
-        const b2Body* ba = fa->GetBody();
-        const b2Body* bb = fb->GetBody();
-        c.BodyVelocity = ToGlm(ba->GetLinearVelocity());
-        c.OtherBodyVelocity = ToGlm(bb->GetLinearVelocity());
-        const b2Vec2 at = c.PointCount > 0 ? world.points[0] : 0.5f * (ba->GetPosition() + bb->GetPosition());
-        c.RelativeVelocity = ToGlm(bb->GetLinearVelocityFromWorldPoint(at) - ba->GetLinearVelocityFromWorldPoint(at));
-    }
-    _notices.push_back(std::move(n));
-}
-
-void PhysicsWorld::EndContact(b2Contact* contact) {
-    b2Fixture* fa = contact->GetFixtureA();
-    b2Fixture* fb = contact->GetFixtureB();
-    if (!fa->IsSensor() && !fb->IsSensor()) {
-        Collider* ca = ColliderOf(fa);
-        Collider* cb = ColliderOf(fb);
-        if (ca && cb && (ca->Fixtures().size() > 1 || cb->Fixtures().size() > 1)) CountPair(ca, cb, false, -1);
-        return;
-    }
-    Collider* ca = ColliderOf(fa);
-    Collider* cb = ColliderOf(fb);
-    if (!ca || !cb) return;
-    const bool rebuilt = _rebuilding && (ca == _rebuilding || cb == _rebuilding);
-    if (rebuilt) {
-        // The next step must look at the pair again, even when both sides lie still.
-        fa->GetBody()->SetAwake(true);
-        fb->GetBody()->SetAwake(true);
-    }
-    if (!CountPair(ca, cb, true, -1, rebuilt) || !CollisionListener::AnyExist()) return;
-    _notices.push_back(TriggerExit(ca, cb));
-}
-
-void PhysicsWorld::SayGoodbye(b2Joint* joint) {
-    if (auto* owner = reinterpret_cast<Joint*>(joint->GetUserData().pointer)) owner->Box2DJointGone();
-}
-
-void PhysicsWorld::SayGoodbye(b2Fixture*) {}
 
 // --- delivery ---
 

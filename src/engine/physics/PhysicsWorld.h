@@ -1,19 +1,19 @@
 #pragma once
-#include <box2d/box2d.h>
-
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include <glm/glm.hpp>
 
+#include "engine/core/Color.h"
 #include "engine/core/EnumNames.h"
 #include "engine/core/Lifetime.h"
 #include "engine/core/Signal.h"
 #include "engine/core/Subsystem.h"
 #include "engine/physics/CollisionListener.h"
 #include "engine/physics/CollisionMatrix.h"
-#include "engine/physics/DebugGeometry.h"
+#include "engine/physics/DebugLine.h"
 #include "engine/physics/SimulationMode.h"
 
 namespace ka {
@@ -23,6 +23,9 @@ class Engine;
 class Joint;
 class RigidBody;
 class SceneObject;
+namespace internal {
+struct World;
+}
 
 template <>
 struct EnumNames<SimulationMode> {
@@ -33,7 +36,7 @@ struct EnumNames<SimulationMode> {
 // The physics subsystem: owns the Box2D world, keeps bodies and transforms in step, and hands out
 // contact notices after each step. The composition root (or a test) puts one in the engine:
 // engine.Emplace<PhysicsWorld>(); components find it with Context().Find<PhysicsWorld>().
-class PhysicsWorld : public Subsystem, private b2ContactListener, private b2ContactFilter, private b2DestructionListener {
+class PhysicsWorld : public Subsystem {
 public:
     // The layer names and the collision matrix of the engine's physics.json.
     explicit PhysicsWorld(Engine& engine);
@@ -51,6 +54,9 @@ public:
     CollisionMatrix& Matrix() { return _matrix; }
     // Re-applies the matrix to every fixture, after Matrix() was changed by hand.
     void RefilterAll();
+    // One pair of colliders that never meets (Physics::IgnoreCollision), or meets again.
+    void SetIgnored(Collider& a, Collider& b, bool ignore);
+    bool IsIgnored(const Collider* a, const Collider* b) const;
 
     // One step of dt whatever the mode: hand moves in, solve, poses out, breaks, notices.
     void Step(float dt);
@@ -60,24 +66,32 @@ public:
     void SetDebugDraw(bool on) { _debugDraw = on; }
     bool DebugDrawEnabled() const { return _debugDraw; }
     // The shapes and joints as of the last Render, when debug drawing is on.
-    const std::vector<DebugLine>& DebugLines() const { return _debugGeometry.Lines(); }
+    const std::vector<DebugLine>& DebugLines() const;
+    // Hands the outlines to `line`, one segment at a time, as the renderer's world overlay wants
+    // them: `asked` (a camera's DebugPhysics) switches debug drawing on.
+    void DrawOutlines(bool asked, const std::function<void(glm::vec2 a, glm::vec2 b, Color tint)>& line);
 
     // Raised after a joint broke and was removed.
     Signal<Joint&> JointBroken;
+    // A body whose step leaves a number of it no number (a NaN, an infinity) is put back where it
+    // last was, at rest, and logged once. One that goes so again at once, three steps in a row,
+    // is raised here with its object after the step, for the game to remove (its items delete
+    // themselves); with no listener the body is switched off (Simulated false).
+    Signal<SceneObject&> BodyLost;
 
     void FixedStep(float dt) override;
     void LateUpdate() override;
     void Render() override;
 
-    b2World& Box2D() { return *_world; }
-    b2Body& Ground() { return *_ground; }
-    bool IsStepping() const { return _world->IsLocked(); }
+    bool IsStepping() const;
+    // The Box2D side, for the physics classes and their tests (engine/physics/internal/World.h).
+    internal::World& Internal() const { return *_internal; }
 
 private:
     friend class RigidBody;
     friend class Collider;
     friend class Joint;
-    friend class Physics;
+    friend struct internal::World;
 
     enum class NoticeKind { CollisionEnter, TriggerEnter, TriggerExit };
     struct Notice {
@@ -104,8 +118,6 @@ private:
     void AddJoint(Joint& joint) { _joints.push_back(&joint); }
     void RemoveJoint(Joint& joint);
 
-    void SetIgnored(Collider& a, Collider& b, bool ignore);
-    bool IsIgnored(const Collider* a, const Collider* b) const;
     void ForgetIgnored(const Collider& collider);
     void OnLayerChanged(SceneObject& object);
 
@@ -116,21 +128,20 @@ private:
     void SyncCollidersAndJoints();
     void BreakJoints(float dt);
     void SleepStillIslands();
+    void LoseBodies();
 
-    bool ShouldCollide(b2Fixture* a, b2Fixture* b) override;
-    void BeginContact(b2Contact* contact) override;
-    void EndContact(b2Contact* contact) override;
-    void SayGoodbye(b2Joint* joint) override;
-    void SayGoodbye(b2Fixture* fixture) override;
+    // Whether a listener on either side's object (or its body's object) would hear of a pair.
+    static bool Heard(const Collider& a, const Collider& b);
     // Counts touching fixture pairs of two colliders; true when the pair began or ended. A trigger
     // pair that a rebuild ends is held at 0 instead, and taken up again without a notice.
     bool CountPair(Collider* a, Collider* b, bool trigger, int delta, bool hold = false);
     // Raises the leaves of held pairs, at `at` in the notices; only those of `collider` if given.
     void LeaveHeldPairs(size_t at, const Collider* collider = nullptr);
     static Notice TriggerExit(Collider* a, Collider* b);
+    // Box2D took the joint with a body it destroyed.
+    static void ForgetBox2DJoint(Joint& joint);
 
-    std::unique_ptr<b2World> _world;
-    b2Body* _ground = nullptr;
+    std::unique_ptr<internal::World> _internal;
     CollisionMatrix _matrix;
     SimulationMode _mode = SimulationMode::FixedUpdate;
     int _velocityIterations = 8;
@@ -139,10 +150,10 @@ private:
     std::vector<Collider*> _colliders;
     std::vector<Joint*> _joints;
     std::vector<Joint*> _breaking;
+    std::vector<Ref<RigidBody>> _lost;
     std::vector<Notice> _notices;
     std::vector<Pair> _pairs;
     std::vector<IgnoredPair> _ignored;
-    DebugGeometry _debugGeometry;
     bool _debugDraw = false;
     bool _delivering = false;
     const Collider* _rebuilding = nullptr;  // whose fixtures are being dropped to be built anew

@@ -1,6 +1,5 @@
 #pragma once
-#include <box2d/box2d.h>
-
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -13,6 +12,9 @@ namespace ka {
 
 class Collider;
 class PhysicsWorld;
+namespace internal {
+struct Body;
+}
 
 // One Box2D body. The fields are read again before every step, so changing them from code takes
 // effect at the next step. Colliders at or below this object (up to the next body) are its shapes.
@@ -32,6 +34,7 @@ public:
     bool CanSleep = true;
 
     static void Declare(Fields<RigidBody>& fields);
+    RigidBody();
     ~RigidBody() override;
 
     glm::vec2 Position() const;
@@ -61,7 +64,8 @@ public:
     void Sleep();
     bool IsSleeping() const;
 
-    b2Body* Box2D() const { return _body; }
+    // The Box2D side, for the physics classes and their tests (engine/physics/internal/Body.h).
+    internal::Body& Internal() const { return *reinterpret_cast<internal::Body*>(_internal); }
 
 protected:
     void Awake() override;
@@ -72,7 +76,6 @@ protected:
 private:
     friend class PhysicsWorld;
     friend class Collider;
-    friend class Joint;
 
     // Compared bit for bit before every step: a few word compares instead of a float compare per
     // field. Writing the same value again is no change; neither is a NaN kept as it was.
@@ -93,15 +96,15 @@ private:
     bool BeforeStep(float dt);
     bool NeedsContinuousCollision(float dt);
     void MeasureThickness();
-    void AfterStep(float dt);
+    // True when the body has now been put back so many steps in a row that it is given up.
+    bool AfterStep(float dt);
+    void PutBack();
     void CountStillTime(float dt);
     // At rest for as long as Box2D waits before putting a body to sleep.
-    bool ReadyToSleep() const { return _stillTime >= b2_timeToSleep; }
-    b2Vec2 FrozenVelocity() const;
-    void SetVelocityQuietly(b2Vec2 velocity);
+    bool ReadyToSleep() const;
     void Settle();
     bool Touching() const;
-    void WriteTransform(const b2Transform& pose);
+    void WriteTransform();  // the body's present pose
     // Sets the transform's draw offset to the pose `alpha` of the way from the previous step's
     // pose to the last one's.
     void ShowInterpolated(float alpha);
@@ -109,19 +112,17 @@ private:
     void AttachCollider(Collider& collider);
     void DetachCollider(Collider& collider);
     void ForgetWorld();
-    uint64_t ScaleEpoch() const { return _scaleEpoch; }
 
-    b2Body* _body = nullptr;
+    // The Box2D side lives inside the component: the step reads it for every body, and one more
+    // allocation would be one more cache miss per body per step.
+    alignas(8) mutable std::byte _internal[96];
     PhysicsWorld* _world = nullptr;
     std::vector<Collider*> _colliders;
     Settings _applied{};
     bool _settingsApplied = false;
     bool _live = false;  // between OnEnable and OnDisable
     uint64_t _writtenVersion = UINT64_MAX;
-    b2Transform _written{};  // the pose last written to the transform
     glm::vec3 _scale{1, 1, 1};
-    uint64_t _scaleEpoch = 0;
-    b2Transform _previous{};  // pose before the last step, for interpolation
     bool _showingInterpolated = false;  // a draw offset is set on the transform
 
     float _thickness = 0;  // of the widest shape, in the body's frame
@@ -129,17 +130,17 @@ private:
     // engine neither slows its crawl nor puts its island to sleep (Box2D's own sleep still may).
     bool _driven = false;
     float _stillTime = 0;             // seconds within the sleep tolerances
-    b2Vec2 _restPosition{0, 0};       // the pose at the start of the present stretch of rest
     float _restAngle = 0;
     float _stretchTime = 0;
     uint64_t _islandWalk = 0;         // the last island walk that reached it
+    static constexpr int StepsPutBackBeforeLost = 3;
+    int _stepsPutBack = 0;  // in a row
+    bool _putBackThisStep = false;
+    bool _putBackLogged = false;
     bool _hasMovePosition = false;
     bool _hasMoveRotation = false;
-    b2Vec2 _movePosition{0, 0};
     float _moveAngle = 0;
-    b2Vec2 _savedVelocity{0, 0};
     float _savedAngularVelocity = 0;
-    b2Vec2 _frozenPosition{0, 0};
 };
 
 }  // namespace ka

@@ -1,5 +1,6 @@
 #include "engine/physics/SpringJoint.h"
 #include "engine/core/Register.h"
+#include "engine/physics/internal/Joint.h"
 
 #include "engine/physics/PhysicsLimits.h"
 
@@ -12,9 +13,9 @@ void SpringJoint::Declare(Fields<SpringJoint>& fields) {
         .Field("AutoConfigureDistance", &SpringJoint::AutoConfigureDistance);
 }
 
-b2Joint* SpringJoint::Create(b2World& world, const Frame& frame) {
+internal::JointHandle* SpringJoint::Create(const internal::JointFrame& frame) {
     b2DistanceJointDef def;
-    Fill(def, frame);
+    internal::Fill(def, frame, *this);
     def.localAnchorA = frame.a->GetLocalPoint(frame.anchorA);
     def.localAnchorB = frame.b->GetLocalPoint(frame.anchorB);
     def.length = ConfiguredDistance(AutoConfigureDistance, Distance, frame);
@@ -23,11 +24,11 @@ b2Joint* SpringJoint::Create(b2World& world, const Frame& frame) {
     // be pushed (two frozen items) makes every number of theirs NaN.
     def.minLength = 0;
     def.maxLength = 2 * WorldExtent;
-    return world.CreateJoint(&def);
+    return internal::Handle(frame.world.CreateJoint(&def));
 }
 
 void SpringJoint::Push() {
-    auto* joint = static_cast<b2DistanceJoint*>(_joint);
+    auto* joint = internal::Box2D<b2DistanceJoint>(_joint);
     // Setting the length drops the solver's warm start, so only a real change does it.
     if (joint->GetLength() != Distance) joint->SetLength(Distance);
     float stiffness = 0, damping = 0;

@@ -1,8 +1,9 @@
 #include "engine/physics/TargetJoint.h"
 
 #include "engine/core/Register.h"
+#include "engine/physics/internal/Joint.h"
 #include "engine/physics/PhysicsLimits.h"
-#include "engine/physics/PhysicsMath.h"
+#include "engine/physics/internal/Box2DMath.h"
 
 namespace ka {
 
@@ -14,24 +15,25 @@ void TargetJoint::Declare(Fields<TargetJoint>& fields) {
         .Field("DampingRatio", &TargetJoint::DampingRatio, limits::Factor);
 }
 
-b2Joint* TargetJoint::Create(b2World& world, const Frame& frame) {
+internal::JointHandle* TargetJoint::Create(const internal::JointFrame& frame) {
     if (AutoConfigureTarget && !_targetConfigured) Target = ToGlm(frame.anchorA);
     _targetConfigured = true;
     // Box2D's mouse joint holds its body second, against the ground first.
     b2MouseJointDef def;
-    Fill(def, frame);
+    internal::Fill(def, frame, *this);
     def.bodyA = frame.b;
     def.bodyB = frame.a;
     def.target = frame.anchorA;
     def.maxForce = MaxForce;
     b2LinearStiffness(def.stiffness, def.damping, Frequency, DampingRatio, def.bodyA, def.bodyB);
-    return world.CreateJoint(&def);
+    return internal::Handle(frame.world.CreateJoint(&def));
 }
 
 void TargetJoint::Push() {
-    auto* joint = static_cast<b2MouseJoint*>(_joint);
+    auto* joint = internal::Box2D<b2MouseJoint>(_joint);
     const b2Vec2 target = ToB2(Target);
-    if (joint->GetTarget() != target) joint->SetTarget(target);
+    // A finger read as no number leaves the target where it was.
+    if (joint->GetTarget() != target && IsFinite(target)) joint->SetTarget(target);
     joint->SetMaxForce(MaxForce);
     float stiffness, damping;
     b2LinearStiffness(stiffness, damping, Frequency, DampingRatio, joint->GetBodyA(), joint->GetBodyB());

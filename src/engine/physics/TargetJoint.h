@@ -1,4 +1,6 @@
 #pragma once
+#include <cmath>
+
 #include "engine/physics/Joint.h"
 
 namespace ka {
@@ -14,8 +16,11 @@ public:
     static void Declare(Fields<TargetJoint>& fields);
 
 protected:
-    b2Joint* Create(b2World& world, const Frame& frame) override;
+    internal::JointHandle* Create(const internal::JointFrame& frame) override;
     void Push() override;
+    bool SettingsFinite() const override {
+        return (AutoConfigureTarget && !_targetConfigured) || (std::isfinite(Target.x) && std::isfinite(Target.y));
+    }
 
 private:
     bool _targetConfigured = false;

@@ -1,8 +1,9 @@
 #include "engine/physics/WheelJoint.h"
 
 #include "engine/core/Register.h"
+#include "engine/physics/internal/Joint.h"
 #include "engine/physics/PhysicsLimits.h"
-#include "engine/physics/PhysicsMath.h"
+#include "engine/physics/internal/Box2DMath.h"
 
 namespace ka {
 
@@ -15,19 +16,19 @@ void WheelJoint::Declare(Fields<WheelJoint>& fields) {
         .Field("MaxMotorTorque", &WheelJoint::MaxMotorTorque, limits::Strength);
 }
 
-b2Joint* WheelJoint::Create(b2World& world, const Frame& frame) {
+internal::JointHandle* WheelJoint::Create(const internal::JointFrame& frame) {
     b2WheelJointDef def;
-    Fill(def, frame);
+    internal::Fill(def, frame, *this);
     def.localAnchorA = frame.a->GetLocalPoint(frame.anchorA);
     def.localAnchorB = frame.b->GetLocalPoint(frame.anchorB);
     b2Vec2 axis = ToB2(Axis);
     if (axis.Normalize() < b2_epsilon) axis = b2Vec2(0, 1);
     def.localAxisA = axis;
-    return world.CreateJoint(&def);
+    return internal::Handle(frame.world.CreateJoint(&def));
 }
 
 void WheelJoint::Push() {
-    auto* joint = static_cast<b2WheelJoint*>(_joint);
+    auto* joint = internal::Box2D<b2WheelJoint>(_joint);
     float stiffness, damping;
     b2LinearStiffness(stiffness, damping, Frequency, DampingRatio, joint->GetBodyA(), joint->GetBodyB());
     joint->SetStiffness(stiffness);

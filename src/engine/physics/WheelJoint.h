@@ -15,7 +15,7 @@ public:
     static void Declare(Fields<WheelJoint>& fields);
 
 protected:
-    b2Joint* Create(b2World& world, const Frame& frame) override;
+    internal::JointHandle* Create(const internal::JointFrame& frame) override;
     void Push() override;
 };
 

@@ -7,7 +7,6 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/core/Engine.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/PostEffects.h"
 #include "engine/render/Renderable.h"
@@ -91,18 +90,15 @@ void Renderer::DrawWorld(const Camera* camera) {
 }
 
 void Renderer::DrawPhysicsLines(const Camera& camera) {
-    PhysicsWorld* world = _engine.Find<PhysicsWorld>();
-    if (!world) return;
-    if (camera.DebugPhysics) world->SetDebugDraw(true);
-    if (!world->DebugDrawEnabled()) return;
+    if (!_worldOverlay) return;
     constexpr float HalfWidth = 1;  // screen pixels: thin however far the camera is zoomed out
-    for (const DebugLine& line : world->DebugLines()) {
-        const glm::vec2 a = camera.WorldToScreenPoint({line.A, 0}), b = camera.WorldToScreenPoint({line.B, 0});
+    _worldOverlay(camera.DebugPhysics, [&](glm::vec2 worldA, glm::vec2 worldB, Color tint) {
+        const glm::vec2 a = camera.WorldToScreenPoint({worldA, 0}), b = camera.WorldToScreenPoint({worldB, 0});
         const float length = glm::length(b - a);
-        if (length < 1e-3f) continue;
+        if (length < 1e-3f) return;
         const glm::vec2 side = glm::vec2(a.y - b.y, b.x - a.x) / length * HalfWidth;
-        FillQuad({a - side, b - side, b + side, a + side}, line.Tint);
-    }
+        FillQuad({a - side, b - side, b + side, a + side}, tint);
+    });
 }
 
 }  // namespace ka

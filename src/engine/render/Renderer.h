@@ -9,9 +9,9 @@
 // Each frame (the Render hook of the engine): clear to the main camera's background, draw every
 // visible world renderer (SpriteRenderer, LineRenderer, ParticleSystem, TextLabel) through the
 // main camera, sorted by sorting layer, order in layer, depth (higher z further back, drawn
-// first), then creation order; apply the camera's post-processing when it is on; draw the physics
-// world's shapes and joints as thin lines when its debug drawing is on (Camera::DebugPhysics
-// switches it on from scene data); then call the
+// first), then creation order; apply the camera's post-processing when it is on; draw the world
+// overlay's thin lines (the physics outlines when Camera::DebugPhysics or the physics world asks
+// for them; SetWorldOverlay); then call the
 // screen drawers in ascending order (interface layers), which draw over the world with the calls
 // below; then present (or, headless, keep the picture for CaptureFrame / PixelAt).
 //
@@ -94,6 +94,12 @@ public:
     // Interface layers, drawn over the world in ascending order (equal orders: first added first).
     DrawerId AddScreenDrawer(int order, ScreenDrawer drawer);
     void RemoveScreenDrawer(DrawerId id);
+    // Thin world-space lines over the world, after post-processing and before the interface: the
+    // physics outlines, which the composition root hands in (PhysicsWorld::DrawOutlines). `asked`
+    // is the main camera's DebugPhysics; `line` draws one segment.
+    using WorldLine = std::function<void(glm::vec2 a, glm::vec2 b, Color tint)>;
+    using WorldOverlay = std::function<void(bool asked, const WorldLine& line)>;
+    void SetWorldOverlay(WorldOverlay overlay) { _worldOverlay = std::move(overlay); }
 
     void DrawQuad(const Texture& texture, const Quad& corners, Rect pixelRect, Color tint,
                   BlendMode blend = BlendMode::Alpha);
@@ -151,7 +157,8 @@ private:
     // A window's drawable area that changed size becomes the screen.
     void FollowWindowSize();
     void DrawWorld(const Camera* camera);
-    void DrawPhysicsLines(const Camera& camera);
+    void DrawPhysicsLines(const Camera& camera);  // through the world overlay
+    WorldOverlay _worldOverlay;
     bool CopyRectangle(const Texture& texture, const Quad& corners, Rect pixelRect, Color tint, BlendMode blend);
     void Present();
     void ApplyClip();

@@ -4,8 +4,11 @@
 #include <limits>
 
 #include "engine/physics/CircleCollider.h"
+#include "engine/physics/DistanceJoint.h"
 #include "engine/physics/HingeJoint.h"
 #include "engine/physics/PolygonCollider.h"
+#include "engine/physics/SpringJoint.h"
+#include "engine/physics/TargetJoint.h"
 #include "PhysicsFixture.h"
 
 namespace ka {
@@ -47,6 +50,40 @@ TEST_F(PhysicsTest, NoValueFromCodeAbortsThePhysicsOrLeavesABodyNonFinite) {
              o.AddComponent<PolygonCollider>()->Points = {{0, 0}, {100, 0.001f}, {100, 0.0025f}};
          }},
         {"friction of no number", [](SceneObject& o) { o.GetComponent<BoxCollider>()->Friction = nan; }},
+        {"sent off at no speed", [](SceneObject& o) {
+             auto* body = o.GetComponent<RigidBody>();
+             body->SetVelocity({nan, 0});
+             body->SetAngularVelocity(inf);
+         }},
+        {"pushed by infinity", [](SceneObject& o) {
+             auto* body = o.GetComponent<RigidBody>();
+             body->AddForce({inf, 0});
+             body->AddImpulseAtPosition({1, 1}, {nan, 0});
+             body->AddTorque(nan);
+         }},
+        {"moved by the body to no place", [](SceneObject& o) {
+             auto* body = o.GetComponent<RigidBody>();
+             body->SetPosition({nan, 0});
+             body->MovePosition({0, inf});
+             body->MoveRotation(nan);
+         }},
+        {"gravity and damping of no number", [](SceneObject& o) {
+             auto* body = o.GetComponent<RigidBody>();
+             body->GravityScale = nan;
+             body->LinearDamping = inf;
+             body->MovePosition({0, 1});
+         }},
+        {"a rope of no length", [](SceneObject& o) {
+             auto* rope = o.AddComponent<DistanceJoint>();
+             rope->AutoConfigureDistance = false;
+             rope->Distance = nan;
+         }},
+        {"a spring to no place", [](SceneObject& o) { o.AddComponent<SpringJoint>()->Anchor = {nan, 0}; }},
+        {"a finger at no place", [](SceneObject& o) {
+             auto* finger = o.AddComponent<TargetJoint>();
+             finger->AutoConfigureTarget = false;
+             finger->Target = {inf, nan};
+         }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

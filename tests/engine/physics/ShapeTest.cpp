@@ -9,6 +9,8 @@
 #include "engine/physics/CapsuleCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PolygonCollider.h"
+#include "engine/physics/internal/Body.h"
+#include "engine/physics/internal/Shapes.h"
 
 namespace ka {
 namespace {
@@ -46,7 +48,7 @@ TEST_F(PhysicsTest, ScaleRebuildsShapesOfBodyAndChildren) {
     world.SetMode(SimulationMode::Script);
     Run(1);
     ASSERT_EQ(capsule->AttachedRigidBody(), body->GetComponent<RigidBody>());
-    EXPECT_EQ(capsule->Fixtures().front()->GetBody(), body->GetComponent<RigidBody>()->Box2D()) << "one body";
+    EXPECT_EQ(capsule->Internal().fixtures.front()->GetBody(), body->GetComponent<RigidBody>()->Internal().box2d) << "one body";
     ExpectBounds(*capsule, {0.75f, -0.5f}, {1.25f, 0.5f});
 
     body->GetTransform().SetLocalScale({2, 3, 1});

@@ -2,6 +2,7 @@
 
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/TargetJoint.h"
+#include "engine/physics/internal/Body.h"
 
 namespace ka {
 namespace {
@@ -80,7 +81,7 @@ TEST_F(SleepTest, ThingsAtRestFallAsleep) {
 TEST_F(SleepTest, ATrembleInPlaceIsRestButASlowGlideIsNot) {
     Floor();
     SceneObject* trembling = Box("Prop", {0, 0.5f}, {1, 1}, true);
-    b2Body* body = BodyOf(trembling).Box2D();
+    b2Body* body = BodyOf(trembling).Internal().box2d;
     int steps = 0;
     for (; steps < 150 && !BodyOf(trembling).IsSleeping(); ++steps) {
         const float kick = steps % 2 ? -0.5f : 0.5f;

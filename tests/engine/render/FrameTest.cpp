@@ -108,7 +108,7 @@ TEST_F(FrameTest, ScreenDrawersDrawOverTheWorldInOrderAndClip) {
 }
 
 TEST_F(FrameTest, PhysicsOutlinesDrawOverTheWorldWhenTheCameraAsksForThem) {
-    engine.Emplace<PhysicsWorld>();
+    renderer.SetWorldOverlay(std::bind_front(&PhysicsWorld::DrawOutlines, &engine.Emplace<PhysicsWorld>()));
     auto* box = engine.CreateObject("Box");
     box->AddComponent<BoxCollider>()->Size = {4, 2};
     const glm::ivec2 edge(640 + 2 * static_cast<int>(Unit), 360);  // the box's right side

@@ -1,8 +1,8 @@
-#include "engine/physics/DebugGeometry.h"
+#include "engine/physics/internal/DebugGeometry.h"
 
 #include <cmath>
 
-#include "engine/physics/PhysicsMath.h"
+#include "engine/physics/internal/Box2DMath.h"
 
 namespace ka {
 namespace {

@@ -3,17 +3,9 @@
 
 #include <vector>
 
-#include <glm/glm.hpp>
-
-#include "engine/core/Color.h"
+#include "engine/physics/DebugLine.h"
 
 namespace ka {
-
-struct DebugLine {
-    glm::vec2 A{0, 0};
-    glm::vec2 B{0, 0};
-    Color Tint;
-};
 
 // Box2D's debug drawing written into a list of world-space lines, for the renderer to draw over
 // the scene. Filled shapes come out as their outlines.
