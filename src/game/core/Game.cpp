@@ -5,6 +5,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "game/core/EventBus.h"
 #include "game/core/Settings.h"
+#include "game/items/Item.h"
 
 namespace game {
 namespace {
@@ -36,6 +37,7 @@ void Game::Awake() {
     EventBus& bus = EventBus::Of(Context());
     _ppListener = bus.OnChangePP.Add(this, &Game::OnChangePP);
     _tsListener = bus.OnChangeScaleTime.Add(this, &Game::OnChangeTS);
+    if (ka::PhysicsWorld* world = Context().Find<ka::PhysicsWorld>()) _lostListener = world->BodyLost.Add(this, &Game::OnBodyLost);
 }
 
 // The clock and the physics outlive the scene: one left paused or in slow motion must not hand
@@ -44,6 +46,7 @@ void Game::OnDestroy() {
     EventBus& bus = EventBus::Of(Context());
     bus.OnChangePP.Remove(_ppListener);
     bus.OnChangeScaleTime.Remove(_tsListener);
+    if (ka::PhysicsWorld* world = Context().Find<ka::PhysicsWorld>()) world->BodyLost.Remove(_lostListener);
     if (_isSlowMoEnable) {
         Context().Time().SetTimeScale(_startTimeScale);
         Context().Time().SetFixedDeltaTime(_startFixedDeltaTime);
@@ -70,6 +73,13 @@ void Game::OnClickSlowMotion() {
         _isSlowMoEnable = true;
         ApplySlowTimeScale();
     }
+}
+
+// A body the physics could not bring back to a number step after step goes the way the player's
+// delete goes: the whole item with its parts and connections, announced to whoever listens.
+void Game::OnBodyLost(ka::SceneObject& object) {
+    if (Item* item = object.GetComponentInParent<Item>()) item->Delete();
+    else object.Destroy();
 }
 
 void Game::OnChangeTS() {

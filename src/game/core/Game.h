@@ -5,6 +5,7 @@
 
 namespace ka {
 class Engine;
+class SceneObject;
 }
 
 namespace game {
@@ -31,6 +32,7 @@ protected:
 
 private:
     void ApplySlowTimeScale();
+    void OnBodyLost(ka::SceneObject& object);
 
     ka::Ref<ka::Camera> _cameraSettings;
     float _startFixedDeltaTime = 0;
@@ -38,6 +40,7 @@ private:
     bool _isSlowMoEnable = false;
     ka::ListenerId _ppListener = 0;
     ka::ListenerId _tsListener = 0;
+    ka::ListenerId _lostListener = 0;
 };
 
 }  // namespace game
