@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/automation/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/store/KeyValueStore.h"
 
 // Benchmarks play as a returning player, as the game tests do: the first-run guide is behind them

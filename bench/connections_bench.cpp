@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "AllocationCounter.h"
-#include "engine/automation/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/core/Engine.h"
 #include "engine/data/Instantiate.h"
 #include "engine/physics/RigidBody.h"

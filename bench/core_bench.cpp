@@ -7,10 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
+#include "engine/core/scene/Component.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Register.h"
-#include "engine/core/Signal.h"
+#include "engine/core/reflection/Register.h"
+#include "engine/core/scene/Signal.h"
 #include "engine/data/Instantiate.h"
 
 namespace ka {

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "ReturningPlayer.h"
-#include "engine/automation/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/core/Engine.h"
-#include "engine/core/SceneObject.h"
+#include "engine/core/scene/SceneObject.h"
 #include "engine/data/Instantiate.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/loop/GameLoop.h"

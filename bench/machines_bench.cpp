@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "ReturningPlayer.h"
-#include "engine/automation/Runtime.h"
-#include "engine/core/SceneObject.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/core/scene/SceneObject.h"
 #include "engine/data/Instantiate.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/loop/GameLoop.h"

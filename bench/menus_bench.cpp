@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "ReturningPlayer.h"
-#include "engine/automation/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/core/Engine.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/render/Renderer.h"

@@ -14,9 +14,9 @@
 
 #include "AllocationCounter.h"
 #include "StepTiming.h"
-#include "engine/automation/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/core/Engine.h"
-#include "engine/core/SceneObject.h"
+#include "engine/core/scene/SceneObject.h"
 #include "engine/data/Instantiate.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"

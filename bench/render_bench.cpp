@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "ReturningPlayer.h"
-#include "engine/automation/Runtime.h"
-#include "engine/core/ComponentRegistry.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/core/scene/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 #include "engine/data/Instantiate.h"
 #include "engine/data/SceneLoader.h"
-#include "engine/core/Transform.h"
+#include "engine/core/scene/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Renderer.h"

@@ -20,8 +20,8 @@
 #include <vector>
 
 #include "AllocationCounter.h"
-#include "engine/automation/Runtime.h"
-#include "engine/core/SceneObject.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/core/scene/SceneObject.h"
 #include "engine/data/Instantiate.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "../tests/support/FullScanWound.h"
-#include "engine/automation/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Random.h"
-#include "engine/core/Transform.h"
+#include "engine/core/scene/Transform.h"
 #include "engine/data/Instantiate.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/automation/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "game/GameTypes.h"
 
 namespace app {

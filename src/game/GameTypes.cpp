@@ -52,7 +52,7 @@
 #include "game/weapons/RPGBulletItem.h"
 #include "game/weapons/RPGItem.h"
 #include "game/weapons/TNTItem.h"
-#include "engine/core/Register.h"
+#include "engine/core/reflection/Register.h"
 
 namespace game {
 

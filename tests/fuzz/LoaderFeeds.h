@@ -10,12 +10,12 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
-#include "engine/automation/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/automation/Scenario.h"
-#include "engine/core/AssetDatabase.h"
-#include "engine/core/Lifetime.h"
+#include "engine/core/assets/AssetDatabase.h"
+#include "engine/core/scene/Lifetime.h"
 #include "engine/core/Log.h"
-#include "engine/core/LoadError.h"
+#include "engine/core/reflection/LoadError.h"
 #include "engine/data/Instantiate.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/data/Template.h"

@@ -8,7 +8,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "engine/core/Lifetime.h"
+#include "engine/core/scene/Lifetime.h"
 
 namespace testsupport {
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/core/Engine.h"
-#include "engine/core/LoadError.h"
+#include "engine/core/reflection/LoadError.h"
 #include "engine/data/Instantiate.h"
 #include "engine/data/Template.h"
 

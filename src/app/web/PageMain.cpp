@@ -16,7 +16,7 @@
 
 #include "app/CommandLine.h"
 #include "app/GameOptions.h"
-#include "engine/automation/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/automation/Scenario.h"
 #include "engine/core/Engine.h"
 #include "engine/data/SceneLoader.h"

@@ -9,8 +9,8 @@
 
 #include "engine/anim/AnimatorController.h"
 #include "engine/anim/FloatField.h"
-#include "engine/core/Component.h"
-#include "engine/core/EnumNames.h"
+#include "engine/core/scene/Component.h"
+#include "engine/core/reflection/EnumNames.h"
 
 namespace ka {
 

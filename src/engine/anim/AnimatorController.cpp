@@ -1,13 +1,13 @@
 #include "engine/anim/AnimatorController.h"
 
-#include "engine/core/AssetDatabase.h"
+#include "engine/core/assets/AssetDatabase.h"
 #include "engine/data/JsonFile.h"
 
 #include <cmath>
 #include <nlohmann/json.hpp>
 
-#include "engine/core/JsonLimits.h"
-#include "engine/core/LoadError.h"
+#include "engine/core/assets/JsonLimits.h"
+#include "engine/core/reflection/LoadError.h"
 
 namespace ka {
 

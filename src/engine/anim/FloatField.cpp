@@ -2,12 +2,12 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Component.h"
+#include "engine/core/scene/Component.h"
 #include "engine/core/Engine.h"
-#include "engine/core/LoadContext.h"
-#include "engine/core/LoadError.h"
-#include "engine/core/SceneObject.h"
-#include "engine/core/TypeInfo.h"
+#include "engine/core/reflection/LoadContext.h"
+#include "engine/core/reflection/LoadError.h"
+#include "engine/core/scene/SceneObject.h"
+#include "engine/core/reflection/TypeInfo.h"
 
 namespace ka {
 namespace {

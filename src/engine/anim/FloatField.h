@@ -2,7 +2,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/core/Lifetime.h"
+#include "engine/core/scene/Lifetime.h"
 
 namespace ka {
 

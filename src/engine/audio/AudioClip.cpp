@@ -1,7 +1,7 @@
 #include "engine/audio/AudioClip.h"
 
-#include "engine/core/AssetDatabase.h"
-#include "engine/core/LoadError.h"
+#include "engine/core/assets/AssetDatabase.h"
+#include "engine/core/reflection/LoadError.h"
 
 #include <SDL.h>
 

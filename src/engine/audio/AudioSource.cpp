@@ -2,7 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/Register.h"
+#include "engine/core/reflection/Register.h"
 
 namespace ka {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/audio/Mixer.h"
-#include "engine/core/Component.h"
+#include "engine/core/scene/Component.h"
 
 #include <string>
 

@@ -1,7 +1,7 @@
 #include "engine/audio/AudioTypes.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Register.h"
+#include "engine/core/reflection/Register.h"
 
 namespace ka {
 

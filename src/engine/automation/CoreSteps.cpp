@@ -2,14 +2,14 @@
 #include <fstream>
 
 #include "engine/automation/EngineSteps.h"
-#include "engine/automation/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/automation/Scenario.h"
 #include "engine/automation/StepArgs.h"
 #include "engine/automation/StepTable.h"
-#include "engine/core/Component.h"
+#include "engine/core/scene/Component.h"
 #include "engine/core/Engine.h"
-#include "engine/core/LoadError.h"
-#include "engine/core/TypeInfo.h"
+#include "engine/core/reflection/LoadError.h"
+#include "engine/core/reflection/TypeInfo.h"
 #include "engine/data/Instantiate.h"
 #include "engine/data/SceneLoader.h"
 #include "engine/data/StateDump.h"

@@ -1,10 +1,10 @@
 // The steps that speak to the platform modules: fingers, buttons and frames.
 #include "engine/automation/EngineSteps.h"
-#include "engine/automation/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/automation/Scenario.h"
 #include "engine/automation/StepArgs.h"
 #include "engine/automation/StepTable.h"
-#include "engine/core/LoadError.h"
+#include "engine/core/reflection/LoadError.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"

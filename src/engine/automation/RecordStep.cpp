@@ -8,7 +8,7 @@
 #include <optional>
 
 #include "engine/automation/EngineSteps.h"
-#include "engine/automation/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/automation/Scenario.h"
 #include "engine/automation/StepArgs.h"
 #include "engine/automation/StepTable.h"

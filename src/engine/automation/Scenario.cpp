@@ -4,10 +4,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/automation/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/automation/StepTable.h"
-#include "engine/core/JsonLimits.h"
-#include "engine/core/LoadError.h"
+#include "engine/core/assets/JsonLimits.h"
+#include "engine/core/reflection/LoadError.h"
 #include "engine/data/JsonFile.h"
 #include "engine/loop/GameLoop.h"
 

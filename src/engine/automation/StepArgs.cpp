@@ -1,7 +1,7 @@
 #include "engine/automation/StepArgs.h"
 
 #include "engine/automation/Scenario.h"
-#include "engine/core/JsonLimits.h"
+#include "engine/core/assets/JsonLimits.h"
 
 namespace ka::steps {
 

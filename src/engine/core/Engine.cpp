@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/core/Component.h"
+#include "engine/core/scene/Component.h"
 #include "engine/core/Log.h"
 #include "engine/core/Subsystem.h"
-#include "engine/core/TypeInfo.h"
+#include "engine/core/reflection/TypeInfo.h"
 
 namespace ka {
 

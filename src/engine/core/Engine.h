@@ -8,13 +8,13 @@
 #include <typeinfo>
 #include <vector>
 
-#include "engine/core/AssetDatabase.h"
-#include "engine/core/Clock.h"
-#include "engine/core/Layers.h"
+#include "engine/core/assets/AssetDatabase.h"
+#include "engine/core/time/Clock.h"
+#include "engine/core/scene/Layers.h"
 #include "engine/core/Random.h"
-#include "engine/core/RoutineScheduler.h"
-#include "engine/core/SceneObject.h"
-#include "engine/core/Signal.h"
+#include "engine/core/time/RoutineScheduler.h"
+#include "engine/core/scene/SceneObject.h"
+#include "engine/core/scene/Signal.h"
 #include "engine/core/Subsystem.h"
 
 namespace ka {

@@ -2,7 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/TemplateRef.h"
+#include "engine/core/reflection/TemplateRef.h"
 #include "engine/data/ObjectBuilder.h"
 #include "engine/data/Template.h"
 

@@ -2,7 +2,7 @@
 #include <glm/glm.hpp>
 #include <string>
 
-#include "engine/core/LoadError.h"
+#include "engine/core/reflection/LoadError.h"
 
 namespace ka {
 

@@ -1,8 +1,8 @@
 #include "engine/data/JsonFile.h"
 
-#include "engine/core/AssetRoots.h"
-#include "engine/core/JsonLimits.h"
-#include "engine/core/LoadError.h"
+#include "engine/core/assets/AssetRoots.h"
+#include "engine/core/assets/JsonLimits.h"
+#include "engine/core/reflection/LoadError.h"
 
 namespace ka {
 namespace {

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/core/Component.h"
+#include "engine/core/scene/Component.h"
 #include "engine/core/Engine.h"
-#include "engine/core/FieldCodec.h"
-#include "engine/core/FieldRange.h"
-#include "engine/core/JsonLimits.h"
-#include "engine/core/Layers.h"
-#include "engine/core/LoadError.h"
-#include "engine/core/TypeInfo.h"
+#include "engine/core/reflection/FieldCodec.h"
+#include "engine/core/reflection/FieldRange.h"
+#include "engine/core/assets/JsonLimits.h"
+#include "engine/core/scene/Layers.h"
+#include "engine/core/reflection/LoadError.h"
+#include "engine/core/reflection/TypeInfo.h"
 #include "engine/data/Template.h"
 
 namespace ka {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/LoadContext.h"
-#include "engine/core/SceneObject.h"
+#include "engine/core/reflection/LoadContext.h"
+#include "engine/core/scene/SceneObject.h"
 
 namespace ka {
 

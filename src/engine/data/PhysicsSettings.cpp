@@ -1,8 +1,8 @@
 #include "engine/data/PhysicsSettings.h"
 
-#include "engine/core/AssetDatabase.h"
-#include "engine/core/JsonLimits.h"
-#include "engine/core/LoadError.h"
+#include "engine/core/assets/AssetDatabase.h"
+#include "engine/core/assets/JsonLimits.h"
+#include "engine/core/reflection/LoadError.h"
 #include "engine/data/JsonFile.h"
 
 namespace ka {

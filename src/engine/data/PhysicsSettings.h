@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/Layers.h"
+#include "engine/core/scene/Layers.h"
 
 namespace ka {
 

@@ -1,8 +1,8 @@
 #include "engine/data/SceneLoader.h"
 
-#include "engine/core/AssetRoots.h"
+#include "engine/core/assets/AssetRoots.h"
 #include "engine/core/Engine.h"
-#include "engine/core/LoadError.h"
+#include "engine/core/reflection/LoadError.h"
 #include "engine/core/Log.h"
 #include "engine/data/JsonFile.h"
 #include "engine/data/ObjectBuilder.h"

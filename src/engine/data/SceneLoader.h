@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/core/LoadError.h"
+#include "engine/core/reflection/LoadError.h"
 
 namespace ka {
 

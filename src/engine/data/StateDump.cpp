@@ -1,9 +1,9 @@
 #include "engine/data/StateDump.h"
 
-#include "engine/core/Component.h"
+#include "engine/core/scene/Component.h"
 #include "engine/core/Engine.h"
-#include "engine/core/FieldCodec.h"
-#include "engine/core/Layers.h"
+#include "engine/core/reflection/FieldCodec.h"
+#include "engine/core/scene/Layers.h"
 
 namespace ka {
 

@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "engine/core/LoadError.h"
+#include "engine/core/reflection/LoadError.h"
 
 namespace ka {
 

@@ -1,5 +1,5 @@
 #include "engine/core/Engine.h"
-#include "engine/core/LoadError.h"
+#include "engine/core/reflection/LoadError.h"
 #include "engine/data/JsonFile.h"
 #include "engine/data/ObjectBuilder.h"
 #include "engine/data/Template.h"

@@ -4,8 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
-#include "engine/core/Component.h"
-#include "engine/core/TypeInfo.h"
+#include "engine/core/scene/Component.h"
+#include "engine/core/reflection/TypeInfo.h"
 
 namespace ka {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Signal.h"
+#include "engine/core/scene/Signal.h"
 #include "engine/input/InputActionKinds.h"
 #include "engine/input/InputBinding.h"
 #include "engine/input/InputCallbackContext.h"

@@ -2,7 +2,7 @@
 #include <glm/vec2.hpp>
 #include <vector>
 
-#include "engine/core/Signal.h"
+#include "engine/core/scene/Signal.h"
 #include "engine/core/Subsystem.h"
 #include "engine/input/FingerSlots.h"
 #include "engine/input/MouseFingers.h"

@@ -3,7 +3,7 @@
 #include "engine/physics/PhysicsLimits.h"
 
 #include <algorithm>
-#include "engine/core/Register.h"
+#include "engine/core/reflection/Register.h"
 
 namespace ka {
 

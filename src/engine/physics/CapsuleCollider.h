@@ -1,7 +1,7 @@
 #pragma once
 #include <array>
 
-#include "engine/core/EnumNames.h"
+#include "engine/core/reflection/EnumNames.h"
 #include "engine/physics/Collider.h"
 
 namespace ka {

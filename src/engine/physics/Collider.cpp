@@ -1,11 +1,11 @@
 #include "engine/core/Engine.h"
-#include "engine/core/Register.h"
+#include "engine/core/reflection/Register.h"
 #include "engine/physics/Collider.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/SceneObject.h"
+#include "engine/core/scene/SceneObject.h"
 #include "engine/physics/PhysicsLimits.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"

@@ -6,7 +6,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/core/Component.h"
+#include "engine/core/scene/Component.h"
 #include "engine/physics/PhysicsMath.h"
 
 namespace ka {

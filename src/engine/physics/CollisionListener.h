@@ -3,7 +3,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/core/Lifetime.h"
+#include "engine/core/scene/Lifetime.h"
 
 namespace ka {
 

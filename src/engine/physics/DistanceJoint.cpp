@@ -1,5 +1,5 @@
 #include "engine/physics/DistanceJoint.h"
-#include "engine/core/Register.h"
+#include "engine/core/reflection/Register.h"
 #include "engine/physics/internal/Joint.h"
 
 #include "engine/physics/PhysicsLimits.h"

@@ -5,7 +5,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/core/Layers.h"
+#include "engine/core/scene/Layers.h"
 
 namespace ka {
 

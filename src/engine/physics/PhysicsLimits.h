@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/FieldRange.h"
+#include "engine/core/reflection/FieldRange.h"
 
 namespace ka::limits {
 

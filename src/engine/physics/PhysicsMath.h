@@ -2,7 +2,7 @@
 #include <cmath>
 #include <glm/glm.hpp>
 
-#include "engine/core/FieldRange.h"
+#include "engine/core/reflection/FieldRange.h"
 #include "engine/core/Finite.h"
 
 namespace ka {

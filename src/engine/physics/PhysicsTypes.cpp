@@ -13,7 +13,7 @@
 #include "engine/physics/SpringJoint.h"
 #include "engine/physics/TargetJoint.h"
 #include "engine/physics/WheelJoint.h"
-#include "engine/core/Register.h"
+#include "engine/core/reflection/Register.h"
 
 namespace ka {
 

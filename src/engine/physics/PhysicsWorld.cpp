@@ -4,7 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
-#include "engine/core/SceneObject.h"
+#include "engine/core/scene/SceneObject.h"
 #include "engine/data/PhysicsSettings.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Joint.h"

@@ -7,9 +7,9 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Color.h"
-#include "engine/core/EnumNames.h"
-#include "engine/core/Lifetime.h"
-#include "engine/core/Signal.h"
+#include "engine/core/reflection/EnumNames.h"
+#include "engine/core/scene/Lifetime.h"
+#include "engine/core/scene/Signal.h"
 #include "engine/core/Subsystem.h"
 #include "engine/physics/CollisionListener.h"
 #include "engine/physics/CollisionMatrix.h"

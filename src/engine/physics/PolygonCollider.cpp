@@ -1,5 +1,5 @@
 #include "engine/physics/PolygonCollider.h"
-#include "engine/core/Register.h"
+#include "engine/core/reflection/Register.h"
 
 #include "engine/physics/PhysicsLimits.h"
 

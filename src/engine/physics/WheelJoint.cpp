@@ -1,6 +1,6 @@
 #include "engine/physics/WheelJoint.h"
 
-#include "engine/core/Register.h"
+#include "engine/core/reflection/Register.h"
 #include "engine/physics/internal/Joint.h"
 #include "engine/physics/PhysicsLimits.h"
 #include "engine/physics/internal/Box2DMath.h"

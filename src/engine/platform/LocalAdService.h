@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "engine/core/Lifetime.h"
+#include "engine/core/scene/Lifetime.h"
 #include "engine/platform/AdService.h"
 
 namespace ka {

@@ -2,8 +2,8 @@
 #include <glm/glm.hpp>
 #include <random>
 
-#include "engine/core/Component.h"
-#include "engine/core/Register.h"
+#include "engine/core/scene/Component.h"
+#include "engine/core/reflection/Register.h"
 
 namespace ka {
 

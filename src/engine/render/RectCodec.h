@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/FieldCodec.h"
+#include "engine/core/reflection/FieldCodec.h"
 #include "engine/render/Rect.h"
 
 namespace ka {

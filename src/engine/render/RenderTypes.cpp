@@ -7,7 +7,7 @@
 #include "engine/render/Renderable.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TextLabel.h"
-#include "engine/core/Register.h"
+#include "engine/core/reflection/Register.h"
 
 namespace ka {
 

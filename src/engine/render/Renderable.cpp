@@ -1,8 +1,8 @@
 #include "engine/render/Renderable.h"
 
-#include "engine/core/ComponentRegistry.h"
+#include "engine/core/scene/ComponentRegistry.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Register.h"
+#include "engine/core/reflection/Register.h"
 
 namespace ka {
 void Renderable::Awake() { Context().Ensure<ComponentRegistry<Renderable>>().Add(*this); }

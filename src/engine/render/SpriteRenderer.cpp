@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Register.h"
-#include "engine/core/Transform.h"
+#include "engine/core/reflection/Register.h"
+#include "engine/core/scene/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RectCodec.h"
 #include "engine/render/Renderer.h"

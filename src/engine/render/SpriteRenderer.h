@@ -4,7 +4,7 @@
 #include <string>
 
 #include "engine/core/Color.h"
-#include "engine/core/EnumNames.h"
+#include "engine/core/reflection/EnumNames.h"
 #include "engine/render/BlendMode.h"
 #include "engine/render/Rect.h"
 #include "engine/render/Renderable.h"

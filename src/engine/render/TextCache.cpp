@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <system_error>
 
-#include "engine/core/AssetRoots.h"
+#include "engine/core/assets/AssetRoots.h"
 #include "engine/core/Log.h"
 
 namespace ka {

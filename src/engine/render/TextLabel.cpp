@@ -1,7 +1,7 @@
 #include "engine/render/TextLabel.h"
 
-#include "engine/core/Register.h"
-#include "engine/core/Transform.h"
+#include "engine/core/reflection/Register.h"
+#include "engine/core/scene/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 

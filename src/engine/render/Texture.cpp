@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/AssetDatabase.h"
-#include "engine/core/LoadError.h"
+#include "engine/core/assets/AssetDatabase.h"
+#include "engine/core/reflection/LoadError.h"
 #include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 

@@ -4,7 +4,7 @@
 #include <sstream>
 #include <system_error>
 
-#include "engine/core/FieldRange.h"
+#include "engine/core/reflection/FieldRange.h"
 #include "engine/core/Finite.h"
 #include "engine/core/Log.h"
 #include "engine/store/PersistentFiles.h"

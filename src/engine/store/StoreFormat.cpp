@@ -6,7 +6,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/JsonLimits.h"
+#include "engine/core/assets/JsonLimits.h"
 
 namespace ka {
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/Color.h"
-#include "engine/core/Lifetime.h"
+#include "engine/core/scene/Lifetime.h"
 #include "engine/core/Subsystem.h"
 #include "engine/tween/Tween.h"
 

@@ -1,6 +1,6 @@
 #include "engine/ui/Button.h"
 
-#include "engine/core/Register.h"
+#include "engine/core/reflection/Register.h"
 
 namespace ka {
 

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "engine/core/ComponentRegistry.h"
+#include "engine/core/scene/ComponentRegistry.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Register.h"
-#include "engine/core/SceneObject.h"
+#include "engine/core/reflection/Register.h"
+#include "engine/core/scene/SceneObject.h"
 #include "engine/ui/Ui.h"
 
 namespace ka {

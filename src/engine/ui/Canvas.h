@@ -1,8 +1,8 @@
 #pragma once
 #include <glm/glm.hpp>
 
-#include "engine/core/Component.h"
-#include "engine/core/EnumNames.h"
+#include "engine/core/scene/Component.h"
+#include "engine/core/reflection/EnumNames.h"
 #include "engine/ui/UiRect.h"
 
 namespace ka {

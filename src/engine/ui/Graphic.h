@@ -3,7 +3,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Color.h"
-#include "engine/core/Component.h"
+#include "engine/core/scene/Component.h"
 #include "engine/ui/UiRect.h"
 
 namespace ka {

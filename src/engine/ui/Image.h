@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/core/EnumNames.h"
+#include "engine/core/reflection/EnumNames.h"
 #include "engine/render/DrawnPicture.h"
 #include "engine/ui/Graphic.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <glm/glm.hpp>
 
-#include "engine/core/Component.h"
+#include "engine/core/scene/Component.h"
 
 namespace ka {
 

@@ -2,7 +2,7 @@
 #include <array>
 #include <glm/glm.hpp>
 
-#include "engine/core/Component.h"
+#include "engine/core/scene/Component.h"
 #include "engine/ui/UiRect.h"
 
 namespace ka {

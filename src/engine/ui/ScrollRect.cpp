@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/core/Register.h"
-#include "engine/core/SceneObject.h"
+#include "engine/core/reflection/Register.h"
+#include "engine/core/scene/SceneObject.h"
 #include "engine/core/Engine.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"

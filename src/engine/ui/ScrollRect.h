@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/Lifetime.h"
+#include "engine/core/scene/Lifetime.h"
 #include "engine/ui/PointerHandler.h"
 #include "engine/ui/UiRect.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Color.h"
-#include "engine/core/Lifetime.h"
+#include "engine/core/scene/Lifetime.h"
 #include "engine/ui/PointerHandler.h"
 
 namespace ka {

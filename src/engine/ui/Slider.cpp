@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/core/Finite.h"
-#include "engine/core/Register.h"
+#include "engine/core/reflection/Register.h"
 #include "engine/ui/RectTransform.h"
 
 namespace ka {

@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "engine/core/EnumNames.h"
-#include "engine/core/Signal.h"
+#include "engine/core/reflection/EnumNames.h"
+#include "engine/core/scene/Signal.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiListener.h"
 

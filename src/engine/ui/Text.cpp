@@ -1,6 +1,6 @@
 #include "engine/ui/Text.h"
 
-#include "engine/core/Register.h"
+#include "engine/core/reflection/Register.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/RectTransform.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/core/EnumNames.h"
+#include "engine/core/reflection/EnumNames.h"
 #include "engine/ui/Graphic.h"
 
 namespace ka {

@@ -1,6 +1,6 @@
 #include "engine/ui/Toggle.h"
 
-#include "engine/core/Register.h"
+#include "engine/core/reflection/Register.h"
 #include "engine/ui/Graphic.h"
 
 namespace ka {

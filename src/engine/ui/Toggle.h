@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "engine/core/Signal.h"
+#include "engine/core/scene/Signal.h"
 #include "engine/ui/Selectable.h"
 #include "engine/ui/UiListener.h"
 

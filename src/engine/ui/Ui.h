@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/core/Lifetime.h"
+#include "engine/core/scene/Lifetime.h"
 #include "engine/core/Subsystem.h"
 #include "engine/ui/PointerHandler.h"
 

@@ -1,12 +1,12 @@
 #include "engine/ui/UiListener.h"
 
-#include "engine/core/Component.h"
-#include "engine/core/FieldCodec.h"
-#include "engine/core/JsonLimits.h"
-#include "engine/core/LoadContext.h"
-#include "engine/core/LoadError.h"
-#include "engine/core/SceneObject.h"
-#include "engine/core/TypeInfo.h"
+#include "engine/core/scene/Component.h"
+#include "engine/core/reflection/FieldCodec.h"
+#include "engine/core/assets/JsonLimits.h"
+#include "engine/core/reflection/LoadContext.h"
+#include "engine/core/reflection/LoadError.h"
+#include "engine/core/scene/SceneObject.h"
+#include "engine/core/reflection/TypeInfo.h"
 
 namespace ka {
 

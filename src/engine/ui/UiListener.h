@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/FieldFunctions.h"
-#include "engine/core/Lifetime.h"
+#include "engine/core/reflection/FieldFunctions.h"
+#include "engine/core/scene/Lifetime.h"
 
 namespace ka {
 

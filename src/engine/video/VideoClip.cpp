@@ -5,9 +5,9 @@
 #include <climits>
 #include <filesystem>
 
-#include "engine/core/AssetDatabase.h"
-#include "engine/core/JsonLimits.h"
-#include "engine/core/LoadError.h"
+#include "engine/core/assets/AssetDatabase.h"
+#include "engine/core/assets/JsonLimits.h"
+#include "engine/core/reflection/LoadError.h"
 #include "engine/data/JsonFile.h"
 #include "engine/render/Texture.h"
 

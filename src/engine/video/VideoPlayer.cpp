@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "engine/core/LoadError.h"
+#include "engine/core/reflection/LoadError.h"
 #include "engine/core/Log.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Register.h"
+#include "engine/core/reflection/Register.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/RawImage.h"
 #include "engine/video/VideoClip.h"

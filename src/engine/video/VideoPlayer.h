@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "engine/core/Color.h"
-#include "engine/core/Component.h"
-#include "engine/core/Lifetime.h"
+#include "engine/core/scene/Component.h"
+#include "engine/core/scene/Lifetime.h"
 
 namespace ka {
 

@@ -1,7 +1,7 @@
 #include "engine/video/VideoTypes.h"
 
 #include "engine/video/VideoPlayer.h"
-#include "engine/core/Register.h"
+#include "engine/core/reflection/Register.h"
 
 namespace ka {
 

@@ -1,6 +1,6 @@
 #include "game/bodies/Cloth.h"
 
-#include "engine/core/FieldCodec.h"
+#include "engine/core/reflection/FieldCodec.h"
 
 namespace game {
 

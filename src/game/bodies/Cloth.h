@@ -3,10 +3,10 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/EnumNames.h"
-#include "engine/core/FieldFunctions.h"
-#include "engine/core/Lifetime.h"
-#include "engine/core/SceneObject.h"
+#include "engine/core/reflection/EnumNames.h"
+#include "engine/core/reflection/FieldFunctions.h"
+#include "engine/core/scene/Lifetime.h"
+#include "engine/core/scene/SceneObject.h"
 
 namespace game {
 

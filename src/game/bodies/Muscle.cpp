@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string>
 
-#include "engine/core/FieldCodec.h"
-#include "engine/core/LoadError.h"
+#include "engine/core/reflection/FieldCodec.h"
+#include "engine/core/reflection/LoadError.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/HingeJoint.h"
 #include "engine/physics/RigidBody.h"

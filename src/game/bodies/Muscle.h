@@ -5,8 +5,8 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Color.h"
-#include "engine/core/FieldFunctions.h"
-#include "engine/core/Lifetime.h"
+#include "engine/core/reflection/FieldFunctions.h"
+#include "engine/core/scene/Lifetime.h"
 
 namespace ka {
 class Collider;

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/anim/Animator.h"
-#include "engine/core/Lifetime.h"
+#include "engine/core/scene/Lifetime.h"
 #include "game/items/ICommand.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #include "game/bodies/RagdollBone.h"
 
-#include "engine/core/Register.h"
+#include "engine/core/reflection/Register.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "game/bodies/RagdollItem.h"

@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/core/Component.h"
-#include "engine/core/Lifetime.h"
+#include "engine/core/scene/Component.h"
+#include "engine/core/scene/Lifetime.h"
 #include "engine/physics/CollisionListener.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/Register.h"
+#include "engine/core/reflection/Register.h"
 #include "game/bodies/RagdollRobotItem.h"
 
 namespace game {

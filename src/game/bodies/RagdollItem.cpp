@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
-#include "engine/core/LoadError.h"
-#include "engine/core/Register.h"
-#include "engine/core/Transform.h"
+#include "engine/core/reflection/LoadError.h"
+#include "engine/core/reflection/Register.h"
+#include "engine/core/scene/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/HingeJoint.h"
 #include "engine/physics/Physics.h"

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
-#include "engine/core/Lifetime.h"
-#include "engine/core/SceneObject.h"
+#include "engine/core/scene/Lifetime.h"
+#include "engine/core/scene/SceneObject.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Texture.h"
 #include "game/bodies/Cloth.h"

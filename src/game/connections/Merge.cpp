@@ -1,7 +1,7 @@
 #include "game/connections/Merge.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/Register.h"
+#include "engine/core/reflection/Register.h"
 #include "engine/data/Instantiate.h"
 #include "engine/physics/Joint.h"
 #include "engine/physics/RigidBody.h"

@@ -1,8 +1,8 @@
 #pragma once
 #include <glm/glm.hpp>
 
-#include "engine/core/Component.h"
-#include "engine/core/TemplateRef.h"
+#include "engine/core/scene/Component.h"
+#include "engine/core/reflection/TemplateRef.h"
 
 namespace ka {
 class Joint;

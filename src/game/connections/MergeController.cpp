@@ -2,9 +2,9 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Layers.h"
-#include "engine/core/Register.h"
-#include "engine/core/WeakListCodec.h"
+#include "engine/core/scene/Layers.h"
+#include "engine/core/reflection/Register.h"
+#include "engine/core/reflection/WeakListCodec.h"
 #include "engine/data/Instantiate.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"

@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
-#include "engine/core/TemplateRef.h"
-#include "engine/core/WeakList.h"
+#include "engine/core/scene/Component.h"
+#include "engine/core/reflection/TemplateRef.h"
+#include "engine/core/scene/WeakList.h"
 #include "game/connections/Merge.h"
 #include "game/input/IInputable.h"
 

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
-#include "engine/core/FieldRange.h"
-#include "engine/core/Register.h"
+#include "engine/core/reflection/FieldRange.h"
+#include "engine/core/reflection/Register.h"
 #include "engine/physics/DistanceJoint.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/LineRenderer.h"

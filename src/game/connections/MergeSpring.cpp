@@ -1,6 +1,6 @@
 #include "game/connections/MergeSpring.h"
 
-#include "engine/core/Register.h"
+#include "engine/core/reflection/Register.h"
 #include "engine/physics/SpringJoint.h"
 #include "engine/render/LineRenderer.h"
 

@@ -1,6 +1,6 @@
 #include "game/connections/MergeSteelDistanse.h"
 
-#include "engine/core/Register.h"
+#include "engine/core/reflection/Register.h"
 #include "engine/physics/DistanceJoint.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #include "game/connections/MergeSteelFixed.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/Register.h"
+#include "engine/core/reflection/Register.h"
 #include "engine/physics/FixedJoint.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/LineRenderer.h"

@@ -1,7 +1,7 @@
 #include "game/connections/RopeSegment.h"
 
-#include "engine/core/FieldCodec.h"
-#include "engine/core/JsonLimits.h"
+#include "engine/core/reflection/FieldCodec.h"
+#include "engine/core/assets/JsonLimits.h"
 
 namespace game {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <glm/glm.hpp>
 
-#include "engine/core/FieldFunctions.h"
+#include "engine/core/reflection/FieldFunctions.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "game/core/AudioController.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/Register.h"
-#include "engine/core/SceneObject.h"
+#include "engine/core/reflection/Register.h"
+#include "engine/core/scene/SceneObject.h"
 #include "game/core/EventBus.h"
 #include "game/core/Settings.h"
 #include "game/core/SingleInstance.h"

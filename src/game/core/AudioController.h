@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Component.h"
+#include "engine/core/scene/Component.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/core/SceneObject.h"
-#include "engine/core/Signal.h"
+#include "engine/core/scene/SceneObject.h"
+#include "engine/core/scene/Signal.h"
 #include "engine/physics/SimulationMode.h"
 
 namespace ka {

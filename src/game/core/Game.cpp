@@ -1,7 +1,7 @@
 #include "game/core/Game.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/Register.h"
+#include "engine/core/reflection/Register.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "game/core/EventBus.h"
 #include "game/core/Settings.h"

@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/core/Component.h"
-#include "engine/core/Signal.h"
+#include "engine/core/scene/Component.h"
+#include "engine/core/scene/Signal.h"
 #include "engine/render/Camera.h"
 
 namespace ka {

@@ -1,10 +1,10 @@
 #include "game/core/Settings.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/FieldRange.h"
+#include "engine/core/reflection/FieldRange.h"
 #include "engine/core/Finite.h"
-#include "engine/core/Register.h"
-#include "engine/core/SceneObject.h"
+#include "engine/core/reflection/Register.h"
+#include "engine/core/scene/SceneObject.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/core/SingleInstance.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/Component.h"
+#include "engine/core/scene/Component.h"
 
 namespace ka {
 class Engine;

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Engine.h"
-#include "engine/core/SceneObject.h"
+#include "engine/core/scene/SceneObject.h"
 #include "game/core/GameState.h"
 
 namespace game {

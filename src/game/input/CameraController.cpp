@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/Finite.h"
-#include "engine/core/Register.h"
-#include "engine/core/SceneObject.h"
+#include "engine/core/reflection/Register.h"
+#include "engine/core/scene/SceneObject.h"
 #include "engine/core/Engine.h"
 #include "game/core/Settings.h"
 #include "game/input/InputController.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <memory>
 
-#include "engine/core/Component.h"
+#include "engine/core/scene/Component.h"
 #include "engine/input/InputCallbackContext.h"
 #include "game/input/IInputable.h"
 #include "game/input/InputBus.h"

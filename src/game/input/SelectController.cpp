@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Register.h"
-#include "engine/core/WeakListCodec.h"
-#include "engine/core/SceneObject.h"
+#include "engine/core/reflection/Register.h"
+#include "engine/core/reflection/WeakListCodec.h"
+#include "engine/core/scene/SceneObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/PhysicsWorld.h"

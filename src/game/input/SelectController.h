@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "engine/core/Component.h"
-#include "engine/core/WeakList.h"
+#include "engine/core/scene/Component.h"
+#include "engine/core/scene/WeakList.h"
 #include "engine/physics/CollisionListener.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"

@@ -4,10 +4,10 @@
 #include <array>
 
 #include "engine/core/Engine.h"
-#include "engine/core/Register.h"
-#include "engine/core/WeakListCodec.h"
-#include "engine/core/SceneObject.h"
-#include "engine/core/TypeInfo.h"
+#include "engine/core/reflection/Register.h"
+#include "engine/core/reflection/WeakListCodec.h"
+#include "engine/core/scene/SceneObject.h"
+#include "engine/core/reflection/TypeInfo.h"
 #include "engine/data/Instantiate.h"
 #include "game/core/EventBus.h"
 #include "game/input/InputController.h"

@@ -1,8 +1,8 @@
 #pragma once
 #include <vector>
 
-#include "engine/core/Component.h"
-#include "engine/core/WeakList.h"
+#include "engine/core/scene/Component.h"
+#include "engine/core/scene/WeakList.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Ui.h"
 #include "game/input/IInputable.h"

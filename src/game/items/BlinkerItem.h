@@ -1,8 +1,8 @@
 #pragma once
 #include <glm/glm.hpp>
 
-#include "engine/core/Lifetime.h"
-#include "engine/core/SceneObject.h"
+#include "engine/core/scene/Lifetime.h"
+#include "engine/core/scene/SceneObject.h"
 #include "engine/tween/Tween.h"
 #include "game/items/Item.h"
 

@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/core/Signal.h"
+#include "engine/core/scene/Signal.h"
 
 namespace game {
 

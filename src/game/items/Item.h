@@ -6,7 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Color.h"
-#include "engine/core/Component.h"
+#include "engine/core/scene/Component.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/items/ICommand.h"
 

@@ -1,5 +1,5 @@
 #include "game/items/LuminosItem.h"
-#include "engine/core/Register.h"
+#include "engine/core/reflection/Register.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/core/Lifetime.h"
-#include "engine/core/SceneObject.h"
+#include "engine/core/scene/Lifetime.h"
+#include "engine/core/scene/SceneObject.h"
 #include "game/items/Item.h"
 
 namespace game {

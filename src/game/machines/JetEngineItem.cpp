@@ -1,6 +1,6 @@
 #include "game/machines/JetEngineItem.h"
 
-#include "engine/core/Register.h"
+#include "engine/core/reflection/Register.h"
 #include "game/machines/ThrustPowerCommand.h"
 
 namespace game {

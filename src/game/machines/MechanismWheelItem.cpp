@@ -1,6 +1,6 @@
 #include "game/machines/MechanismWheelItem.h"
 
-#include "engine/core/Register.h"
+#include "engine/core/reflection/Register.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/WheelJoint.h"

@@ -1,6 +1,6 @@
 #include "game/machines/PropellerMechanismItem.h"
 
-#include "engine/core/Register.h"
+#include "engine/core/reflection/Register.h"
 #include "engine/tween/Tweens.h"
 #include "game/machines/ThrustPowerCommand.h"
 

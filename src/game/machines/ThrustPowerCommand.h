@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "engine/core/Lifetime.h"
+#include "engine/core/scene/Lifetime.h"
 #include "game/machines/PowerSliderCommand.h"
 
 namespace game {

@@ -1,8 +1,8 @@
 #include "game/machines/ThrusterItem.h"
 
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Register.h"
-#include "engine/core/SceneObject.h"
+#include "engine/core/reflection/Register.h"
+#include "engine/core/scene/SceneObject.h"
 #include "engine/physics/PhysicsLimits.h"
 #include "engine/physics/RigidBody.h"
 #include "game/items/Thrust.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Lifetime.h"
+#include "engine/core/scene/Lifetime.h"
 #include "game/machines/PowerSliderCommand.h"
 
 namespace ka {

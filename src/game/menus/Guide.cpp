@@ -1,9 +1,9 @@
 #include "game/menus/Guide.h"
 
-#include "engine/core/FieldCodec.h"
-#include "engine/core/JsonLimits.h"
-#include "engine/core/LoadContext.h"
-#include "engine/core/LoadError.h"
+#include "engine/core/reflection/FieldCodec.h"
+#include "engine/core/assets/JsonLimits.h"
+#include "engine/core/reflection/LoadContext.h"
+#include "engine/core/reflection/LoadError.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "engine/core/FieldFunctions.h"
-#include "engine/core/Lifetime.h"
+#include "engine/core/reflection/FieldFunctions.h"
+#include "engine/core/scene/Lifetime.h"
 #include "engine/ui/Image.h"
 
 namespace game {

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/core/Color.h"
-#include "engine/core/Component.h"
+#include "engine/core/scene/Component.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 

@@ -2,7 +2,7 @@
 #include <functional>
 #include <string>
 
-#include "engine/core/Component.h"
+#include "engine/core/scene/Component.h"
 #include "engine/ui/Image.h"
 
 namespace game {

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/Component.h"
+#include "engine/core/scene/Component.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
 

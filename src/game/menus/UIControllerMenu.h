@@ -2,8 +2,8 @@
 #include <string>
 
 #include "engine/core/Color.h"
-#include "engine/core/Component.h"
-#include "engine/core/Routine.h"
+#include "engine/core/scene/Component.h"
+#include "engine/core/time/Routine.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"

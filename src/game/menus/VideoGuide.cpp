@@ -1,7 +1,7 @@
 #include "game/menus/VideoGuide.h"
 
-#include "engine/core/Register.h"
-#include "engine/core/SceneObject.h"
+#include "engine/core/reflection/Register.h"
+#include "engine/core/scene/SceneObject.h"
 #include "game/menus/OverlayMotion.h"
 
 namespace game {

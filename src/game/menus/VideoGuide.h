@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/Color.h"
-#include "engine/core/Component.h"
+#include "engine/core/scene/Component.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RawImage.h"
 #include "engine/ui/RectTransform.h"

@@ -1,6 +1,6 @@
 #include "game/syringes/Injections.h"
 
-#include "engine/core/Component.h"
+#include "engine/core/scene/Component.h"
 #include "engine/render/Texture.h"
 #include "game/syringes/SyringeItem.h"
 

@@ -2,8 +2,8 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Lifetime.h"
-#include "engine/core/Routine.h"
+#include "engine/core/scene/Lifetime.h"
+#include "engine/core/time/Routine.h"
 
 namespace ka {
 class Component;

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/core/Color.h"
-#include "engine/core/Routine.h"
+#include "engine/core/time/Routine.h"
 
 namespace ka {
 class Random;

@@ -1,7 +1,7 @@
 #include "game/syringes/SyringeItem.h"
 
-#include "engine/core/Register.h"
-#include "engine/core/Transform.h"
+#include "engine/core/reflection/Register.h"
+#include "engine/core/scene/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/tween/Tweens.h"

@@ -2,8 +2,8 @@
 #include <string>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Lifetime.h"
-#include "engine/core/SceneObject.h"
+#include "engine/core/scene/Lifetime.h"
+#include "engine/core/scene/SceneObject.h"
 #include "engine/physics/CollisionListener.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/items/Item.h"

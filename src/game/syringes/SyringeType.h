@@ -2,7 +2,7 @@
 #include <array>
 #include <utility>
 
-#include "engine/core/EnumNames.h"
+#include "engine/core/reflection/EnumNames.h"
 
 namespace game {
 

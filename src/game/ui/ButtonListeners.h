@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "engine/core/Component.h"
+#include "engine/core/scene/Component.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiListener.h"
 

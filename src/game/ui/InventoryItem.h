@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "engine/core/Color.h"
-#include "engine/core/Component.h"
+#include "engine/core/scene/Component.h"
 #include "game/ui/ItemCategory.h"
 
 namespace game {

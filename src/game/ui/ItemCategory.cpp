@@ -1,10 +1,10 @@
 #include "game/ui/ItemCategory.h"
 
-#include "engine/core/JsonLimits.h"
-#include "engine/core/LoadContext.h"
-#include "engine/core/LoadError.h"
+#include "engine/core/assets/JsonLimits.h"
+#include "engine/core/reflection/LoadContext.h"
+#include "engine/core/reflection/LoadError.h"
 
-#include "engine/core/FieldCodec.h"
+#include "engine/core/reflection/FieldCodec.h"
 
 namespace game {
 

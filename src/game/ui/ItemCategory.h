@@ -1,9 +1,9 @@
 #pragma once
 #include <vector>
 
-#include "engine/core/FieldFunctions.h"
-#include "engine/core/Lifetime.h"
-#include "engine/core/SceneObject.h"
+#include "engine/core/reflection/FieldFunctions.h"
+#include "engine/core/scene/Lifetime.h"
+#include "engine/core/scene/SceneObject.h"
 #include "engine/ui/Image.h"
 #include "game/ui/ItemUI.h"
 

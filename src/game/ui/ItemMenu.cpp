@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/core/Register.h"
-#include "engine/core/SceneObject.h"
+#include "engine/core/reflection/Register.h"
+#include "engine/core/scene/SceneObject.h"
 #include "engine/data/Instantiate.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"

@@ -5,9 +5,9 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/Color.h"
-#include "engine/core/Component.h"
-#include "engine/core/Signal.h"
-#include "engine/core/TemplateRef.h"
+#include "engine/core/scene/Component.h"
+#include "engine/core/scene/Signal.h"
+#include "engine/core/reflection/TemplateRef.h"
 
 namespace ka {
 class RectTransform;

@@ -1,6 +1,6 @@
 #include "game/ui/ItemUI.h"
 
-#include "engine/core/Register.h"
+#include "engine/core/reflection/Register.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/core/Component.h"
-#include "engine/core/TemplateRef.h"
+#include "engine/core/scene/Component.h"
+#include "engine/core/reflection/TemplateRef.h"
 
 namespace game {
 

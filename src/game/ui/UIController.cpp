@@ -1,8 +1,8 @@
 #include "game/ui/UIController.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/Register.h"
-#include "engine/core/SceneObject.h"
+#include "engine/core/reflection/Register.h"
+#include "engine/core/scene/SceneObject.h"
 #include "engine/platform/LinkOpener.h"
 #include "game/ads/AdsControllerUpd.h"
 #include "game/core/EventBus.h"

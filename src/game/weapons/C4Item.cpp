@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/core/Register.h"
-#include "engine/core/SceneObject.h"
-#include "engine/core/Transform.h"
+#include "engine/core/reflection/Register.h"
+#include "engine/core/scene/SceneObject.h"
+#include "engine/core/scene/Transform.h"
 #include "game/weapons/WeaponEffects.h"
 
 namespace game {

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Routine.h"
+#include "engine/core/time/Routine.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/items/Item.h"
 

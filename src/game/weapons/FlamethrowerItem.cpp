@@ -1,8 +1,8 @@
 #include "game/weapons/FlamethrowerItem.h"
 
-#include "engine/core/Register.h"
-#include "engine/core/SceneObject.h"
-#include "engine/core/Transform.h"
+#include "engine/core/reflection/Register.h"
+#include "engine/core/scene/SceneObject.h"
+#include "engine/core/scene/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "game/weapons/LastTarget.h"

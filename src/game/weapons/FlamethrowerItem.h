@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Routine.h"
+#include "engine/core/time/Routine.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/weapons/GunArmsItem.h"
 

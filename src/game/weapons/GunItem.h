@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Lifetime.h"
-#include "engine/core/Routine.h"
+#include "engine/core/scene/Lifetime.h"
+#include "engine/core/time/Routine.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/items/IClaimable.h"

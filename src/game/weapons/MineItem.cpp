@@ -1,7 +1,7 @@
 #include "game/weapons/MineItem.h"
 
-#include "engine/core/Register.h"
-#include "engine/core/SceneObject.h"
+#include "engine/core/reflection/Register.h"
+#include "engine/core/scene/SceneObject.h"
 #include "engine/physics/Collider.h"
 #include "game/weapons/WeaponEffects.h"
 

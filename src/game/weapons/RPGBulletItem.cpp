@@ -1,8 +1,8 @@
 #include "game/weapons/RPGBulletItem.h"
 
-#include "engine/core/Register.h"
-#include "engine/core/SceneObject.h"
-#include "engine/core/Transform.h"
+#include "engine/core/reflection/Register.h"
+#include "engine/core/scene/SceneObject.h"
+#include "engine/core/scene/Transform.h"
 #include "engine/physics/RigidBody.h"
 #include "game/items/Thrust.h"
 #include "game/weapons/WeaponEffects.h"

@@ -2,10 +2,10 @@
 
 #include <cmath>
 
-#include "engine/core/LoadError.h"
-#include "engine/core/Register.h"
-#include "engine/core/SceneObject.h"
-#include "engine/core/Transform.h"
+#include "engine/core/reflection/LoadError.h"
+#include "engine/core/reflection/Register.h"
+#include "engine/core/scene/SceneObject.h"
+#include "engine/core/scene/Transform.h"
 #include "engine/data/Instantiate.h"
 #include "engine/data/Template.h"
 #include "engine/physics/Collider.h"

@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Routine.h"
-#include "engine/core/TemplateRef.h"
+#include "engine/core/time/Routine.h"
+#include "engine/core/reflection/TemplateRef.h"
 #include "game/weapons/GunArmsItem.h"
 
 namespace ka {

@@ -1,8 +1,8 @@
 #include "game/weapons/TNTItem.h"
 
 #include "engine/core/Engine.h"
-#include "engine/core/Register.h"
-#include "engine/core/SceneObject.h"
+#include "engine/core/reflection/Register.h"
+#include "engine/core/scene/SceneObject.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "game/core/EventBus.h"

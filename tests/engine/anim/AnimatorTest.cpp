@@ -8,13 +8,13 @@
 #include <string>
 
 #include "engine/anim/AnimatorController.h"
-#include "engine/automation/EngineTypes.h"
-#include "engine/core/AssetDatabase.h"
-#include "engine/core/AssetRoots.h"
+#include "engine/runtime/EngineTypes.h"
+#include "engine/core/assets/AssetDatabase.h"
+#include "engine/core/assets/AssetRoots.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Register.h"
+#include "engine/core/reflection/Register.h"
 #include "engine/data/Instantiate.h"
 #include "engine/data/Template.h"
 #include "support/LogCapture.h"

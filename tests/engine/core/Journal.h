@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
-#include "engine/core/SceneObject.h"
+#include "engine/core/scene/Component.h"
+#include "engine/core/scene/SceneObject.h"
 
 namespace ka::test {
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Component.h"
+#include "engine/core/scene/Component.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Register.h"
+#include "engine/core/reflection/Register.h"
 
 namespace ka::test {
 namespace {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
-#include "engine/core/ComponentRegistry.h"
+#include "engine/core/scene/Component.h"
+#include "engine/core/scene/ComponentRegistry.h"
 #include "engine/core/Engine.h"
 
 namespace ka::test {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "engine/core/Component.h"
+#include "engine/core/scene/Component.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Signal.h"
+#include "engine/core/scene/Signal.h"
 
 namespace ka::test {
 namespace {

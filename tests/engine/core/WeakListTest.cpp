@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "engine/core/Component.h"
-#include "engine/core/SceneObject.h"
-#include "engine/core/WeakList.h"
+#include "engine/core/scene/Component.h"
+#include "engine/core/scene/SceneObject.h"
+#include "engine/core/scene/WeakList.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "DataFixture.h"
 #include "DataProbe.h"
 #include "engine/data/Instantiate.h"
-#include "engine/core/LoadError.h"
+#include "engine/core/reflection/LoadError.h"
 #include "engine/data/SceneLoader.h"
 #include "support/LogCapture.h"
 

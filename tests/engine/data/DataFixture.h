@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "DataProbe.h"
-#include "engine/automation/EngineTypes.h"
+#include "engine/runtime/EngineTypes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/data/Instantiate.h"

@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "engine/core/Color.h"
-#include "engine/core/Component.h"
-#include "engine/core/Lifetime.h"
-#include "engine/core/Register.h"
-#include "engine/core/TemplateRef.h"
+#include "engine/core/scene/Component.h"
+#include "engine/core/scene/Lifetime.h"
+#include "engine/core/reflection/Register.h"
+#include "engine/core/reflection/TemplateRef.h"
 
 namespace ka::test {
 

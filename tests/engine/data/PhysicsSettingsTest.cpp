@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "DataFixture.h"
-#include "engine/core/LoadError.h"
+#include "engine/core/reflection/LoadError.h"
 #include "engine/data/PhysicsSettings.h"
 
 namespace ka::test {

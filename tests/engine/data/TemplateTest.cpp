@@ -2,7 +2,7 @@
 
 #include "DataFixture.h"
 #include "DataProbe.h"
-#include "engine/core/TypeInfo.h"
+#include "engine/core/reflection/TypeInfo.h"
 #include "engine/data/Instantiate.h"
 #include "engine/data/StateDump.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "TouchFixture.h"
-#include "engine/core/LoadError.h"
+#include "engine/core/reflection/LoadError.h"
 #include "engine/input/HoldInteraction.h"
 #include "engine/input/MultiTapInteraction.h"
 

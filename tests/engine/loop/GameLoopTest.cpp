@@ -2,7 +2,7 @@
 
 #include <csignal>
 
-#include "engine/core/Component.h"
+#include "engine/core/scene/Component.h"
 #include "engine/core/Engine.h"
 #include "engine/loop/GameLoop.h"
 #include "engine/loop/QuitSignals.h"

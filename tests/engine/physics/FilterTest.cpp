@@ -1,6 +1,6 @@
 #include "PhysicsFixture.h"
 
-#include "engine/core/Layers.h"
+#include "engine/core/scene/Layers.h"
 #include "engine/physics/Physics.h"
 
 namespace ka {

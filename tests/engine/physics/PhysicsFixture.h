@@ -3,9 +3,9 @@
 
 #include <string>
 
-#include "engine/automation/EngineTypes.h"
+#include "engine/runtime/EngineTypes.h"
 #include "engine/core/Engine.h"
-#include "engine/core/SceneObject.h"
+#include "engine/core/scene/SceneObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/RigidBody.h"

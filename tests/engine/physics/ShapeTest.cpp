@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "engine/core/AssetRoots.h"
+#include "engine/core/assets/AssetRoots.h"
 #include "engine/data/Instantiate.h"
 #include "engine/data/Template.h"
 #include "engine/physics/CapsuleCollider.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "engine/automation/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/core/Engine.h"
 #include "engine/input/InputSystem.h"
 #include "engine/platform/LocalAdService.h"

@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/automation/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "support/TempFolder.h"
 
 namespace ka {

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "RenderFixture.h"
-#include "engine/core/Transform.h"
+#include "engine/core/scene/Transform.h"
 #include "engine/render/CameraShake.h"
 
 namespace ka::test {

@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "RenderFixture.h"
-#include "engine/core/Transform.h"
+#include "engine/core/scene/Transform.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/ParticleSystem.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "RenderFixture.h"
-#include "engine/core/Transform.h"
+#include "engine/core/scene/Transform.h"
 #include "engine/render/ParticleSystem.h"
 
 namespace ka::test {

@@ -3,7 +3,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "RenderFixture.h"
-#include "engine/core/Transform.h"
+#include "engine/core/scene/Transform.h"
 #include "engine/render/LineRenderer.h"
 
 namespace ka::test {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "engine/core/FieldRange.h"
+#include "engine/core/reflection/FieldRange.h"
 #include "StoreFixture.h"
 
 namespace ka {

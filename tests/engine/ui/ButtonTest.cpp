@@ -2,7 +2,7 @@
 
 #include "Probe.h"
 #include "UiFixture.h"
-#include "engine/core/LoadError.h"
+#include "engine/core/reflection/LoadError.h"
 #include "engine/ui/Button.h"
 
 namespace ka {

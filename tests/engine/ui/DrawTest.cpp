@@ -4,7 +4,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
-#include "engine/automation/EngineTypes.h"
+#include "engine/runtime/EngineTypes.h"
 #include "engine/core/Engine.h"
 #include "engine/data/ObjectBuilder.h"
 #include "engine/data/Template.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "UiFixture.h"
-#include "engine/core/LoadError.h"
+#include "engine/core/reflection/LoadError.h"
 #include "engine/ui/RectTransform.h"
 
 namespace ka {

@@ -7,9 +7,9 @@
 #include <optional>
 #include <vector>
 
-#include "engine/automation/EngineTypes.h"
+#include "engine/runtime/EngineTypes.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Transform.h"
+#include "engine/core/scene/Transform.h"
 #include "engine/data/ObjectBuilder.h"
 #include "engine/data/Template.h"
 #include "engine/render/Renderer.h"

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "Probe.h"
-#include "engine/automation/EngineTypes.h"
+#include "engine/runtime/EngineTypes.h"
 #include "engine/core/Engine.h"
 #include "engine/data/ObjectBuilder.h"
 #include "engine/data/Template.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/AssetDatabase.h"
+#include "engine/core/assets/AssetDatabase.h"
 #include "engine/core/Color.h"
 #include "engine/render/Texture.h"
 #include "engine/video/VideoClip.h"

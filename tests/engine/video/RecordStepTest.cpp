@@ -3,7 +3,7 @@
 #include <fstream>
 
 #include "ClipFixture.h"
-#include "engine/automation/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/automation/Scenario.h"
 #include "engine/core/Engine.h"
 #include "engine/render/Renderer.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ClipFixture.h"
-#include "engine/core/LoadError.h"
+#include "engine/core/reflection/LoadError.h"
 #include "engine/video/VideoClip.h"
 
 namespace ka::test {

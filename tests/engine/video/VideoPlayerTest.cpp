@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ClipFixture.h"
-#include "engine/automation/EngineTypes.h"
+#include "engine/runtime/EngineTypes.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/data/ObjectBuilder.h"

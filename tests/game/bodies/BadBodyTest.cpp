@@ -1,6 +1,6 @@
 #include <string>
 
-#include "engine/core/LoadError.h"
+#include "engine/core/reflection/LoadError.h"
 #include "engine/data/Template.h"
 #include "BodiesFixture.h"
 

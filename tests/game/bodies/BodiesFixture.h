@@ -3,8 +3,8 @@
 // grab controller, and helpers to spawn humans standing on it and to reach their limbs.
 #include <string>
 
-#include "engine/core/SceneObject.h"
-#include "engine/core/Transform.h"
+#include "engine/core/scene/SceneObject.h"
+#include "engine/core/scene/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/HingeJoint.h"
 #include "engine/physics/RigidBody.h"

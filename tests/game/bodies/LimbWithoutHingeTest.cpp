@@ -2,7 +2,7 @@
 // loading refuses the whole body instead, naming the file and the limb.
 #include <string>
 
-#include "engine/core/LoadError.h"
+#include "engine/core/reflection/LoadError.h"
 #include "engine/data/Template.h"
 #include "BodiesFixture.h"
 

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/anim/Animator.h"
-#include "engine/core/Layers.h"
+#include "engine/core/scene/Layers.h"
 #include "game/core/EventBus.h"
 #include "BodiesFixture.h"
 #include "support/LiveRef.h"

@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/LoadError.h"
+#include "engine/core/reflection/LoadError.h"
 #include "engine/data/Template.h"
 #include "engine/render/Texture.h"
 #include "game/bodies/RagdollRobotItem.h"

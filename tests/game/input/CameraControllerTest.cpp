@@ -1,6 +1,6 @@
 // The camera controller through real fingers on empty scene: pan limits, pinch limits and speed,
 // and following an item until it is deleted.
-#include "engine/automation/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Renderer.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/core/Register.h"
+#include "engine/core/reflection/Register.h"
 #include "game/items/Item.h"
 #include "support/GameTest.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Register.h"
+#include "engine/core/reflection/Register.h"
 #include "game/input/CameraController.h"
 #include "game/input/GrabController.h"
 #include "game/input/InputController.h"

@@ -2,7 +2,7 @@
 // every frame), the rule that any collider leaving deselects, the lift, the next hold, deletion.
 #include <algorithm>
 
-#include "engine/automation/Runtime.h"
+#include "engine/runtime/Runtime.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Renderer.h"

@@ -1,9 +1,9 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/core/Layers.h"
-#include "engine/core/Lifetime.h"
-#include "engine/core/Transform.h"
+#include "engine/core/scene/Layers.h"
+#include "engine/core/scene/Lifetime.h"
+#include "engine/core/scene/Transform.h"
 #include "engine/physics/Physics.h"
 #include "game/core/EventBus.h"
 #include "game/items/PrimitiveItem.h"

@@ -4,8 +4,8 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/core/Layers.h"
-#include "engine/core/Transform.h"
+#include "engine/core/scene/Layers.h"
+#include "engine/core/scene/Transform.h"
 #include "engine/data/StateDump.h"
 #include "game/core/EventBus.h"
 #include "game/items/BlinkerItem.h"

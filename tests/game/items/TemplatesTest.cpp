@@ -1,8 +1,8 @@
 #include <cmath>
 #include <string>
 
-#include "engine/core/Layers.h"
-#include "engine/core/Transform.h"
+#include "engine/core/scene/Layers.h"
+#include "engine/core/scene/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/RigidBody.h"
 #include "game/items/Item.h"

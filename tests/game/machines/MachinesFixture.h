@@ -3,7 +3,7 @@
 // camera, with helpers to reach a machine's wheels and its "Power" command.
 #include <string>
 
-#include "engine/core/SceneObject.h"
+#include "engine/core/scene/SceneObject.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/physics/WheelJoint.h"
 #include "game/items/ICommand.h"

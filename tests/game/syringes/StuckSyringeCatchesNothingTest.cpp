@@ -1,6 +1,6 @@
 // A stuck syringe is on its own layer, which meets only walls: the barrel that sticks out of a limb
 // is no ledge, so a small box dropped on it falls past to the floor.
-#include "engine/core/SceneObject.h"
+#include "engine/core/scene/SceneObject.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/RigidBody.h"
 #include "SyringesFixture.h"

@@ -2,7 +2,7 @@
 // its buttons act on the item (or on the whole selection), its panels come and go, and it never
 // outlives its item or leaves the screen.
 #include "engine/anim/Animator.h"
-#include "engine/core/Register.h"
+#include "engine/core/reflection/Register.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"

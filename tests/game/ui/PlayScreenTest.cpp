@@ -1,6 +1,6 @@
 // The play screen's controls with real fingers on the real play scene: panel slides on real time,
 // pause/play, slow motion, the activate and stop-following buttons, category tabs and flip-all.
-#include "engine/core/Register.h"
+#include "engine/core/reflection/Register.h"
 #include "engine/core/Engine.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/ui/Image.h"

@@ -8,8 +8,8 @@
 #include <limits>
 #include <random>
 
-#include "engine/core/Lifetime.h"
-#include "engine/core/TypeInfo.h"
+#include "engine/core/scene/Lifetime.h"
+#include "engine/core/reflection/TypeInfo.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/store/KeyValueStore.h"

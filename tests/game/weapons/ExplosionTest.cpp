@@ -1,8 +1,8 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/core/Layers.h"
-#include "engine/core/Transform.h"
+#include "engine/core/scene/Layers.h"
+#include "engine/core/scene/Transform.h"
 #include "engine/physics/CircleCollider.h"
 #include "game/weapons/Explosions.h"
 #include "WeaponsFixture.h"

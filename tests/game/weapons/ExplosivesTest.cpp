@@ -3,7 +3,7 @@
 
 #include "engine/audio/Mixer.h"
 #include "engine/core/Engine.h"
-#include "engine/core/Transform.h"
+#include "engine/core/scene/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/CameraShake.h"
 #include "engine/render/TextLabel.h"

@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Transform.h"
+#include "engine/core/scene/Transform.h"
 #include "engine/render/ParticleSystem.h"
 #include "game/core/EventBus.h"
 #include "game/weapons/FireworkItem.h"

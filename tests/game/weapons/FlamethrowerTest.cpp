@@ -1,7 +1,7 @@
 #include <vector>
 
 #include "engine/audio/AudioSource.h"
-#include "engine/core/Transform.h"
+#include "engine/core/scene/Transform.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/Texture.h"
 #include "game/bodies/RagdollItem.h"

@@ -2,8 +2,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/LoadError.h"
-#include "engine/core/Transform.h"
+#include "engine/core/reflection/LoadError.h"
+#include "engine/core/scene/Transform.h"
 #include "engine/data/Template.h"
 #include "engine/physics/Physics.h"
 #include "game/core/EventBus.h"

@@ -2,7 +2,7 @@
 // do nothing; loading refuses them instead, naming the file and what is missing.
 #include <string>
 
-#include "engine/core/LoadError.h"
+#include "engine/core/reflection/LoadError.h"
 #include "engine/data/Template.h"
 #include "WeaponsFixture.h"
 
