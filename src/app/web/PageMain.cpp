@@ -42,10 +42,13 @@ struct Page {
 Page page;
 
 // A fresh game, as a native run starts one: scripted runs in the page then match native ones.
-void StartGame(bool loadFirstScene) {
+enum class Start { ForThePlayer, ForAScenario };
+void StartGame(Start start) {
     page.runtime.reset();
-    page.runtime = std::make_unique<ka::Runtime>(app::GameOptions());
-    if (!loadFirstScene) return;
+    ka::RuntimeOptions options = app::GameOptions();
+    options.scripted = start == Start::ForAScenario;
+    page.runtime = std::make_unique<ka::Runtime>(options);
+    if (options.scripted) return;
     if (const ka::Loaded<void> loaded = ka::LoadSceneNow(page.runtime->GetEngine(), app::FirstScene); !loaded)
         std::fprintf(stderr, "knockabout: the scene \"%s\" cannot be loaded: %s\n", app::FirstScene, loaded.Why().c_str());
 }
@@ -116,7 +119,7 @@ EMSCRIPTEN_KEEPALIVE const char* ka_run_scenario(const char* json) {
     try {
         // Checked against the steps of the game now running: a fresh one has the same.
         const ka::Scenario scenario = ka::Scenario::Parse(json, "page scenario", page.runtime->Steps());
-        StartGame(false);
+        StartGame(Start::ForAScenario);
         scenario.Run(*page.runtime);
         return Reply(R"({"ok": true})");
     } catch (const std::exception& e) {
@@ -133,7 +136,7 @@ EMSCRIPTEN_KEEPALIVE const char* ka_frame_times() {
 
 int main() {
     try {
-        StartGame(true);
+        StartGame(Start::ForThePlayer);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "knockabout: %s\n", e.what());
         return 1;

@@ -105,7 +105,7 @@ Runtime::Runtime(const RuntimeOptions& options) : _options(options) {
     engine.Emplace<UiTouchBridge>(input, ui);
     engine.Emplace<Tweens>();
     engine.Emplace<AdService, LocalAdService>();
-    engine.Emplace<LinkOpener>(options.headless ? LinkOpening::StartsNothing : LinkOpening::StartsPrograms);
+    engine.Emplace<LinkOpener>(options.headless || options.scripted ? LinkOpening::StartsNothing : LinkOpening::StartsPrograms);
     if (!options.headless) _audioOpen = mixer.Open();
     if (!_audioOpen) engine.Emplace<SilentAudio>(mixer);
     _loop = std::make_unique<GameLoop>(engine, options.headless ? std::optional<float>(options.headlessFrameTime) : std::nullopt);

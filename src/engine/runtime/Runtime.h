@@ -18,6 +18,9 @@ class TypeRegistry;
 
 struct RuntimeOptions {
     bool headless = false;
+    // A script plays this game, not a player: like a headless run, it starts no programs (a
+    // scripted tap on "Rate" must not bring up a browser).
+    bool scripted = false;
     std::optional<std::filesystem::path> assetOverlay{};  // searched before the shipped assets
     float headlessFrameTime = 1.0f / 60.0f;
     // The window's first size; headless, the size of the screen the frames are drawn at.

@@ -131,15 +131,20 @@ TEST_F(LinkOpenerTest, ARunWithoutAWindowStartsNothing) {
     EXPECT_EQ(opener.WithheldCount(), 2);
     EXPECT_EQ(opener.LastWithheld(), "https://example.com/b");
 
-    // The runtime makes such a one for a headless run, whatever launcher is set on it.
-    RuntimeOptions options;
-    options.headless = true;
-    Runtime runtime(options);
-    LinkOpener& service = runtime.GetEngine().Get<LinkOpener>();
-    service.SetLauncher(Recorder());
-    EXPECT_FALSE(service.Open("https://example.com/rate"));
-    EXPECT_TRUE(_launched.empty());
-    EXPECT_EQ(service.LastWithheld(), "https://example.com/rate");
+    // The runtime makes such a one for a headless run and for a game a script plays (a scenario
+    // in a browser page has a window), whatever launcher is set on it.
+    for (const bool headless : {true, false}) {
+        SCOPED_TRACE(headless ? "headless" : "scripted, in a window");
+        RuntimeOptions options;
+        options.headless = headless;
+        options.scripted = !headless;
+        Runtime runtime(options);
+        LinkOpener& service = runtime.GetEngine().Get<LinkOpener>();
+        service.SetLauncher(Recorder());
+        EXPECT_FALSE(service.Open("https://example.com/rate"));
+        EXPECT_TRUE(_launched.empty());
+        EXPECT_EQ(service.LastWithheld(), "https://example.com/rate");
+    }
 }
 
 #if defined(__linux__) && !defined(__ANDROID__)
