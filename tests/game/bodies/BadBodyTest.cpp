@@ -19,7 +19,9 @@ TEST_F(BadBody, ABodyThatCannotHoldTogetherIsRefusedAtLoadNamingTheFileAndTheLim
     };
     for (const Case c : {Case{"NoCenter", "", "no limb is named \"BodyCenter\""},
                          Case{"HingeOutside", "HingeOutside/Head", "a body outside the ragdoll"},
-                         Case{"PartSprite", "PartSprite/Head", "covers only part of its texture"}}) {
+                         Case{"PartSprite", "PartSprite/Head", "covers only part of its texture"},
+                         // a limb other than the root hanging from nothing would fall off at the first step
+                         Case{"NoHinge", "NoHinge/Head", "has no hinge to its parent limb"}}) {
         try {
             ka::TemplateLibrary::Of(Context()).Get(c.name);
             ADD_FAILURE() << c.name << " was taken";

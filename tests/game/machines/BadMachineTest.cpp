@@ -8,7 +8,7 @@ using machinetests::MachinesFixture;
 
 class BadMachine : public MachinesFixture {};
 
-TEST_F(BadMachine, AWheelOutsideTheMachineOrANegativeMaximumIsRefusedNamingTheFileAndField) {
+TEST_F(BadMachine, AMachineThatCannotDriveAsItSaysIsRefusedNamingTheFileAndField) {
     struct Case {
         const char* name;
         const char* field;
@@ -18,7 +18,10 @@ TEST_F(BadMachine, AWheelOutsideTheMachineOrANegativeMaximumIsRefusedNamingTheFi
                          Case{"WheelOutside", "_wheel2", "inside the machine"},
                          Case{"BackwardsCar", "_maxMotorSpeed", "expected a number from 0"},
                          Case{"BackwardsWheel", "_maxMotorSpeed", "expected a number from 0"},
-                         Case{"BackwardsJet", "_maxForce", "expected a number from 0"}})
+                         Case{"BackwardsJet", "_maxForce", "expected a number from 0"},
+                         Case{"WheelJointOnAWheel", "_wheel1", "must hold the machine's own body"},
+                         Case{"CarWithoutAWheelSprite", "_wheel2", "each wheel's joint, body, collider and sprite"},
+                         Case{"BackwardsPropeller", "_force", "expected a number from 0"}})
         testsupport::ExpectRefusedAtLoad(Context(), c.name, {c.field, c.says});
 }
 

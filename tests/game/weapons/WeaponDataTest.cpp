@@ -29,6 +29,9 @@ TEST_F(WeaponDataTest, MistakesInAWeaponsTemplateAreRefusedAtLoadNamingTheFileAn
         {"BadFlamerNoNozzle", "components[4]._shotPlace", "nozzle"},
         {"BadFlamerZeroPause", "components[4]._timePerDamage", "above 0 seconds"},
         {"BadFireworkNegativeTime", "components[4]._timeExplosion", "0 seconds or more"},
+        // A solid plate is no region to set a mine off; a flamethrower with no flame shows nothing.
+        {"BadMineNoTrigger", "components[4]", "trigger collider"},
+        {"BadFlamerNoFlame", "components[4]._fire", "needs its flame"},
     };
     for (const Case& c : cases) {
         try {
