@@ -72,9 +72,11 @@ web-bench: web
 
 # The loaders' fuzz targets (clang's libFuzzer, with the sanitizers) into build/fuzz; run one with
 # its seed corpus, e.g. build/fuzz/fuzz_templates -max_total_time=60 tests/fuzz/corpus/templates
+# FUZZ_BUILD=Debug builds them unoptimised, in half the time: enough for CI's few seconds a target.
+FUZZ_BUILD ?= RelWithDebInfo
 fuzz:
 	@./scripts/setup fuzz
-	@cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DKA_FUZZ=ON \
+	@cmake -S . -B build/fuzz -G Ninja -DCMAKE_BUILD_TYPE=$(FUZZ_BUILD) -DCMAKE_CXX_COMPILER=clang++ -DKA_FUZZ=ON \
 	  -DKA_WERROR=$(WERROR) $(CMAKE_FLAGS) >/dev/null
 	@cmake --build build/fuzz -j $(JOBS) --target fuzz
 
