@@ -21,7 +21,6 @@
 
 #include "engine/core/Log.h"
 #include "engine/loop/GameLoop.h"
-#include "engine/platform/LinkOpener.h"
 #include "engine/render/Renderer.h"
 #include "game/items/Item.h"
 #include "game/menus/MenuPause.h"
@@ -53,8 +52,6 @@ protected:
     void SetUp() override {
         StormFixture::SetUp();
         ka::SetLogQuiet(true);
-        // A finger on "Rate" or a link opens nothing here: the storm is no player with a browser.
-        _launcher = ka::SetLinkLauncher([](const std::vector<std::string>&) { return true; });
         // Read after every frame, whoever runs it: the storm's own steps and the fixture's taps and drags.
         runtime->Loop().SetFrameObserver([this] {
             ++frame;
@@ -65,7 +62,6 @@ protected:
     }
     void TearDown() override {
         runtime->Loop().SetFrameObserver({});
-        ka::SetLinkLauncher(_launcher);
         ka::SetLogQuiet(false);
         StormFixture::TearDown();
     }
@@ -218,10 +214,13 @@ protected:
         Frames(static_cast<int>(Pick(90)) + 1);
         const char* scene = scenes[Pick(std::size(scenes))];
         Note(std::string("change scene to ") + scene + " mid-blast");
-        if (game::SceneChanger::Instanse) game::SceneChanger::Instanse->ChangeScene(scene);
+        if (game::SceneChanger* changer = game::SceneChanger::Instanse(Context())) changer->ChangeScene(scene);
         ++counts.sceneChanges;
-        for (int wait = 0; wait < 240 && game::SceneChanger::Instanse && game::SceneChanger::Instanse->IsChanging(); ++wait)
+        for (int wait = 0; wait < 240; ++wait) {
+            game::SceneChanger* changer = game::SceneChanger::Instanse(Context());
+            if (!changer || !changer->IsChanging()) break;
             Frames(1);
+        }
         Frames(2);
     }
     // One or two fingers anywhere on the screen, on the interface too, for a moment.
@@ -246,10 +245,11 @@ protected:
             pause->HideMenu();
             Frames(30);
         }
-        if (Find("PlayScreen") || !game::SceneChanger::Instanse) return;
+        game::SceneChanger* changer = game::SceneChanger::Instanse(Context());
+        if (Find("PlayScreen") || !changer) return;
         Note("back to the play scene");
-        game::SceneChanger::Instanse->ChangeScene("Play");
-        for (int wait = 0; wait < 240 && game::SceneChanger::Instanse->IsChanging(); ++wait) Frames(1);
+        changer->ChangeScene("Play");
+        for (int wait = 0; wait < 240 && changer->IsChanging(); ++wait) Frames(1);
         Frames(2);
     }
 
@@ -284,9 +284,6 @@ protected:
         long joins = 0, joinedEndsDeleted = 0, resizes = 0, menuPresses = 0, activations = 0, sceneChanges = 0;
     } counts;
     std::string failure;
-
-private:
-    ka::LinkLauncher _launcher;
 };
 
 TEST_F(Storm, EveryBodyAndTheCameraStayFiniteThroughASeededStormOfPlay) {
