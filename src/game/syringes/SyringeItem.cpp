@@ -82,9 +82,18 @@ void SyringeItem::Inject(ka::SceneObject& limb) {
 
 void SyringeItem::StartFirstTouch(ka::Collider*) { DeInject(); }
 
+// A stuck syringe is carried by its limb's object; a body of its own that fell as well would be
+// moved by both, each step, with its joints pulling on what they hold.
+void SyringeItem::Freeze() {
+    Item::Freeze();
+    if (Stuck() && _rigidBody) _rigidBody->Kinematic = true;
+}
+
+bool SyringeItem::Stuck() const { return Object().Parent() != nullptr; }
+
 void SyringeItem::DeInject() {
     if (!_isInject) return;
-    if (_rigidBody) _rigidBody->Kinematic = false;
+    if (_rigidBody) _rigidBody->Kinematic = IsFreeze();
     Object().SetLayer("Default");
     Object().SetParent(nullptr, true);
 }

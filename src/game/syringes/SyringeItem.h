@@ -24,7 +24,10 @@ public:
     bool IsRotationActive() const override { return true; }
     void Activate() override {}
     void StartFirstTouch(ka::Collider* collider) override;
-    // Lets go of the body it is stuck in, once it has injected; before that it holds on.
+    // Stuck in a limb it stays held by the needle, frozen or not.
+    void Freeze() override;
+    // Lets go of the body it is stuck in, once it has injected; before that it holds on. A frozen
+    // syringe pulled out stays where it is.
     void DeInject();
 
     SyringeType Type() const { return _syringeType; }
@@ -38,6 +41,7 @@ protected:
 
 private:
     void Stick(ka::Collider& limb);
+    bool Stuck() const;
     void Inject(ka::SceneObject& limb);
 
     SyringeType _syringeType = SyringeType::Dead;

@@ -214,10 +214,13 @@ protected:
         Frames(static_cast<int>(Pick(90)) + 1);
         const char* scene = scenes[Pick(std::size(scenes))];
         Note(std::string("change scene to ") + scene + " mid-blast");
-        if (game::SceneChanger::Instanse(Context())) game::SceneChanger::Instanse(Context())->ChangeScene(scene);
+        if (game::SceneChanger* changer = game::SceneChanger::Instanse(Context())) changer->ChangeScene(scene);
         ++counts.sceneChanges;
-        for (int wait = 0; wait < 240 && game::SceneChanger::Instanse(Context()) && game::SceneChanger::Instanse(Context())->IsChanging(); ++wait)
+        for (int wait = 0; wait < 240; ++wait) {
+            game::SceneChanger* changer = game::SceneChanger::Instanse(Context());
+            if (!changer || !changer->IsChanging()) break;
             Frames(1);
+        }
         Frames(2);
     }
     // One or two fingers anywhere on the screen, on the interface too, for a moment.
@@ -242,10 +245,11 @@ protected:
             pause->HideMenu();
             Frames(30);
         }
-        if (Find("PlayScreen") || !game::SceneChanger::Instanse(Context())) return;
+        game::SceneChanger* changer = game::SceneChanger::Instanse(Context());
+        if (Find("PlayScreen") || !changer) return;
         Note("back to the play scene");
-        game::SceneChanger::Instanse(Context())->ChangeScene("Play");
-        for (int wait = 0; wait < 240 && game::SceneChanger::Instanse(Context())->IsChanging(); ++wait) Frames(1);
+        changer->ChangeScene("Play");
+        for (int wait = 0; wait < 240 && changer->IsChanging(); ++wait) Frames(1);
         Frames(2);
     }
 

@@ -83,6 +83,31 @@ TEST_F(Syringe, APullWhileItEmptiesDoesNothingAndAfterwardsFreesItSpent) {
     EXPECT_FALSE(other->IsImmortal());
 }
 
+// Frozen and let go while stuck, it stays held by the needle: a falling body of its own under the
+// limb's object would be moved by both. Frozen when pulled out, it stays where it was pulled.
+TEST_F(Syringe, FreezingAStuckSyringeAndLettingItGoKeepsItHeldAndAFrozenOnePulledOutStaysPut) {
+    testsupport::LiveRef<game::RagdollItem> body = SpawnHuman({0, 0});
+    testsupport::LiveRef<game::SyringeItem> syringe = SpawnSyringe("SyringeImmortality", At(*body, "Torso"));
+    Frames(2);
+    ka::SceneObject* limb = syringe->Object().Parent();
+    ASSERT_NE(limb, nullptr);
+    for (const bool frozen : {true, false}) {
+        syringe->Freeze();
+        ASSERT_EQ(syringe->IsFreeze(), frozen);
+        EXPECT_TRUE(BodyOf(*syringe).Kinematic) << (frozen ? "frozen" : "let go");
+        EXPECT_EQ(syringe->Object().Parent(), limb);
+    }
+    Seconds(1 + emptying + 0.1f);
+    ASSERT_TRUE(syringe->IsInject());
+    syringe->Freeze();
+    const glm::vec2 at = syringe->GetTransform().Position2D();
+    syringe->DeInject();
+    EXPECT_EQ(syringe->Object().Parent(), nullptr);
+    EXPECT_TRUE(BodyOf(*syringe).Kinematic);
+    Seconds(1);
+    EXPECT_LT(glm::distance(syringe->GetTransform().Position2D(), at), 1e-3f) << "frozen, it does not fall";
+}
+
 // Only the tags "Human" and "Animal" take a needle: a crate, or a robot's limbs, do not.
 TEST_F(Syringe, AnythingButAHumanOrAnAnimalLeavesItFree) {
     testsupport::LiveRef<ka::SceneObject> crate = Spawn("Crate", {0, 0.5f});
