@@ -192,12 +192,6 @@ void PhysicsWorld::BreakJoints(float dt) {
 
 // --- filtering ---
 
-bool PhysicsWorld::IsIgnored(const Collider* a, const Collider* b) const {
-    return std::any_of(_ignored.begin(), _ignored.end(), [&](const IgnoredPair& p) {
-        return (p.a == a && p.b == b) || (p.a == b && p.b == a);
-    });
-}
-
 void PhysicsWorld::SetIgnored(Collider& a, Collider& b, bool ignore) {
     const bool already = IsIgnored(&a, &b);
     if (ignore && !already) _ignored.push_back({&a, &b});

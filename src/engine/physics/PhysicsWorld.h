@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <memory>
@@ -167,5 +168,13 @@ private:
     std::vector<RigidBody*> _island;
     std::vector<RigidBody*> _islandStack;
 };
+
+// The contact filter asks this of every candidate pair in every step: defined here so that it
+// is inlined into the filter, as it was before the filter moved into physics/internal.
+inline bool PhysicsWorld::IsIgnored(const Collider* a, const Collider* b) const {
+    return std::any_of(_ignored.begin(), _ignored.end(), [a, b](const IgnoredPair& p) {
+        return (p.a == a && p.b == b) || (p.a == b && p.b == a);
+    });
+}
 
 }  // namespace ka
