@@ -26,6 +26,9 @@ bool IsFinite(const b2Body& body) {
            std::isfinite(body.GetAngle()) && std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(body.GetAngularVelocity());
 }
 
+// Bit for bit: a pose of no number is never the same as any.
+bool SamePose(const b2Transform& a, const b2Transform& b) { return a.p == b.p && a.q.s == b.q.s && a.q.c == b.q.c; }
+
 b2Vec2 FrozenVelocity(const RigidBody& rigidBody, const b2Body* body) {
     b2Vec2 v = body->GetLinearVelocity();
     if (rigidBody.FreezeX) v.x = 0;
@@ -301,10 +304,7 @@ bool RigidBody::AfterStep(float dt) {
     // Awake, or moved off the pose last written (which is finite): a pose of no number is never
     // equal to it, so no NaN can hide behind a body that sleeps.
     const b2Body& body = *Internal().box2d;
-    const b2Transform& pose = body.GetTransform();
-    const b2Transform& written = Internal().written;
-    const bool moved = !(pose.p == written.p && pose.q.s == written.q.s && pose.q.c == written.q.c);
-    if ((body.IsAwake() || moved) && !IsFinite(body)) PutBack();
+    if ((body.IsAwake() || !SamePose(body.GetTransform(), Internal().written)) && !IsFinite(body)) PutBack();
     bool lost = false;
     if (_putBackThisStep) lost = ++_stepsPutBack == StepsPutBackBeforeLost;
     else _stepsPutBack = 0;
@@ -327,9 +327,7 @@ bool RigidBody::AfterStep(float dt) {
     CountStillTime(dt);
     _driven = false;
     // A body that slept through the step, or came to rest, has not moved: its transform is right.
-    const b2Transform& now = Internal().box2d->GetTransform();
-    if (now.p == Internal().written.p && now.q.s == Internal().written.q.s && now.q.c == Internal().written.q.c &&
-        Object().GetTransform().Version() == _writtenVersion)
+    if (SamePose(Internal().box2d->GetTransform(), Internal().written) && Object().GetTransform().Version() == _writtenVersion)
         return lost;
     WriteTransform();
     return lost;
